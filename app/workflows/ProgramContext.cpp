@@ -1,0 +1,72 @@
+#include "app/workflows/ProgramContext.h"
+
+#include <algorithm>
+
+#include "app/rules/Messages.h"
+#include "platform/MessagePump.h"
+
+namespace vantrel {
+
+ProgramContext::ProgramContext(Environment environment, HWND main_window,
+                               std::function<void()> update_controls)
+    : Env(std::move(environment)),
+      MainWindow(main_window),
+      UseEnglish(!Env.locale.japanese),
+      UpdateControls(std::move(update_controls)),
+      Boxes(Env.dialogs, main_window, UseEnglish),
+      Engine(PumpOneMessage),
+      DSCap(Engine,
+            [this](const std::wstring& text) {
+                Boxes.Post({text, L"", MB_ICONERROR, /*over_foreground_window=*/true});
+            }),
+      file_(Env.settings_path, L"Capture") {}
+
+void ProgramContext::LoadSettings() {
+    Settings = ParseSettings([this](const wchar_t* key) { return ReadKey(key); });
+}
+
+bool ProgramContext::SaveSettings() {
+    const std::vector<StoredSetting> stored = SettingsToStore(Settings);
+    return std::all_of(stored.begin(), stored.end(),
+                       [this](const StoredSetting& setting) { return WriteKey(setting.key, setting.text); });
+}
+
+bool ProgramContext::WriteKey(const std::wstring& key, const std::wstring& text) {
+    const bool written = file_.Write(key, text);
+    if (!written)
+        ReportGeneralError(file_.Path() + L" に書き込めません");
+    return written;
+}
+
+void ProgramContext::SetFlag(bool ProgramFlags::*flag, bool value) {
+    Flags.*flag = value;
+    UpdateControls();
+}
+
+void ProgramContext::PrepareEngine() {
+    Engine.IncludePrivateStream = Settings.IncludePrivateStream;
+    Engine.CheckPts = Settings.CheckPts;
+    Engine.TrimToSync = Settings.TrimToSync;
+    Engine.StopRequested = false;
+    Engine.CaptureRestart = true;
+    Engine.BytesRead = 0;
+    Engine.InputSize = 0;
+    Engine.CurrentVideoPid = 0;
+    Engine.CurrentAudioPid = 0;
+    Engine.Info.MarkStale();
+    Engine.Info.ClearVideoStamps();
+    Engine.Info.ClearAudioStamps();
+}
+
+void ProgramContext::ReportGeneralError(const std::wstring& text) {
+    Boxes.Post({text, messages::kApplicationTitle, MB_ICONERROR});
+}
+
+void ProgramContext::RequestClose() {
+    Flags.CloseRequested = true;
+    if (Flags.Converting || Flags.SearchingPids)
+        Engine.StopRequested = true;
+    PostMessageW(MainWindow, WM_NULL, 0, 0);  // wakes the loop
+}
+
+}  // namespace vantrel
