@@ -25,6 +25,8 @@ start_virtual_display() {
 
 start_wine() {
     mkdir -p "$WINEPREFIX"
+    exec {prefix_users}>"$WINEPREFIX/users.lock"
+    flock --shared "$prefix_users"
     if [[ ! -f $WINEPREFIX/ready ]]; then
         say "Making the Wine prefix"
         wine wineboot --init &>"$build/wineboot.log"
@@ -32,14 +34,15 @@ start_wine() {
         touch "$WINEPREFIX/ready"
     fi
     # Wine's own services start here and stay, so that they never inherit a test's output and hold it open.
-    wineserver -p &>"$build/wine.log"
+    wineserver -p &>"$build/wine.log" || true  # it may be running
     wine wineboot &>>"$build/wine.log"
     local deck=$build/win64/bin/SimDeck.dll
     [[ ! -f $deck ]] || wine regsvr32 /s "Z:$deck" &>>"$build/wine.log"
 }
 
 stop_wine() {
-    if [[ -d $WINEPREFIX ]]; then
+    # Only the last user ends Wine: another may be recording.
+    if [[ -v prefix_users ]] && flock --unlock "$prefix_users" && flock --nonblock "$prefix_users"; then
         wineserver -k || true
         wineserver -w
     fi
