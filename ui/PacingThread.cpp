@@ -3,6 +3,7 @@
 #include "ui/Exceptions.h"
 
 namespace vantrel {
+
 namespace {
 
 constexpr DWORD kPeriodMilliseconds = 50;
@@ -12,8 +13,6 @@ constexpr UINT kTickQueued = WM_USER;
 
 PacingThread::PacingThread(std::function<void()> tick)
     : tick_(std::move(tick)),
-      terminate_(CreateEventW(nullptr, /*bManualReset=*/TRUE, FALSE, nullptr)),
-      tick_done_(CreateEventW(nullptr, /*bManualReset=*/FALSE, FALSE, nullptr)),
       window_([this](UINT message, LPARAM) -> std::optional<LRESULT> {
           if (message != kTickQueued)
               return std::nullopt;
@@ -23,31 +22,38 @@ PacingThread::PacingThread(std::function<void()> tick)
       thread_(&PacingThread::Execute, this) {}
 
 PacingThread::~PacingThread() {
-    SetEvent(terminate_.get());
+    Signal(terminated_, true);
     thread_.join();
-    RunQueuedTick();
+    if (tick_queued_)
+        RunQueuedTick();
 }
 
 void PacingThread::Execute() {
-    const HANDLE wakers[] = {terminate_.get(), tick_done_.get()};
-    do {
-        WaitForSingleObject(terminate_.get(), kPeriodMilliseconds);
-        queued_ = true;
+    AcquireSRWLockExclusive(&lock_);
+    while (!terminated_) {
+        SleepConditionVariableSRW(&changed_, &lock_, kPeriodMilliseconds, 0);
         // A full message queue costs one tick, not all later ones.
-        if (!PostMessageW(window_.Handle(), kTickQueued, 0, 0))
-            SetEvent(tick_done_.get());
-    } while (WaitForMultipleObjects(std::size(wakers), wakers, FALSE, INFINITE) != WAIT_OBJECT_0);
+        tick_queued_ = PostMessageW(window_.Handle(), kTickQueued, 0, 0);
+        while (tick_queued_ && !terminated_)
+            SleepConditionVariableSRW(&changed_, &lock_, INFINITE, 0);
+    }
+    ReleaseSRWLockExclusive(&lock_);
 }
 
 void PacingThread::RunQueuedTick() {
-    if (!queued_.exchange(false))
-        return;
     try {
         tick_();
     } catch (...) {
         HandleException();
     }
-    SetEvent(tick_done_.get());
+    Signal(tick_queued_, false);
+}
+
+void PacingThread::Signal(bool& flag, bool value) {
+    AcquireSRWLockExclusive(&lock_);
+    flag = value;
+    WakeConditionVariable(&changed_);
+    ReleaseSRWLockExclusive(&lock_);
 }
 
 }  // namespace vantrel

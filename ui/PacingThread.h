@@ -1,9 +1,7 @@
 #pragma once
 
-#include <atomic>
 #include <thread>
 
-#include "platform/windows/Handle.h"
 #include "ui/HiddenWindow.h"
 
 namespace vantrel {
@@ -19,10 +17,17 @@ public:
 private:
     void Execute();
     void RunQueuedTick();
+    /// Sets one of the two flags and wakes the thread.
+    void Signal(bool& flag, bool value);
 
     std::function<void()> tick_;
-    std::atomic<bool> queued_ = false;
-    Owned<HANDLE> terminate_, tick_done_;
+
+    // Not events, nor the standard library's types, which are built on them: these cost the idle program less.
+    SRWLOCK lock_ = SRWLOCK_INIT;
+    CONDITION_VARIABLE changed_ = CONDITION_VARIABLE_INIT;
+    bool tick_queued_ = false;
+    bool terminated_ = false;
+
     HiddenWindow window_;
     std::thread thread_;
 };

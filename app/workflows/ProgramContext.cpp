@@ -6,6 +6,27 @@
 #include "platform/MessagePump.h"
 
 namespace vantrel {
+namespace {
+
+/// A look at an empty queue can cost as much as converting a block that is cached in memory, so after one the
+/// queue is left alone for a millisecond. From a disk, that is still a look for every block.
+class SparingPump {
+public:
+    bool operator()() {
+        const auto now = std::chrono::steady_clock::now();
+        if (now < next_look_)
+            return false;
+        const bool handled = PumpOneMessage();
+        if (!handled)
+            next_look_ = now + std::chrono::milliseconds(1);
+        return handled;
+    }
+
+private:
+    std::chrono::steady_clock::time_point next_look_;
+};
+
+}  // namespace
 
 ProgramContext::ProgramContext(Environment environment, HWND main_window,
                                std::function<void()> update_controls)
@@ -14,7 +35,7 @@ ProgramContext::ProgramContext(Environment environment, HWND main_window,
       UseEnglish(!Env.locale.japanese),
       UpdateControls(std::move(update_controls)),
       Boxes(Env.dialogs, main_window, UseEnglish),
-      Engine(PumpOneMessage),
+      Engine(SparingPump()),
       DSCap(Engine,
             [this](const std::wstring& text) {
                 Boxes.Post({text, L"", MB_ICONERROR, /*over_foreground_window=*/true});
