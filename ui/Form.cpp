@@ -37,7 +37,8 @@ void Form::HandleNextMessage() {
         Send(WM_CLOSE);
         return;
     }
-    if (FilterMessage(message) || IsDialogMessageW(Handle(), &message))
+    const bool is_key = message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST;
+    if (FilterMessage(message) || (is_key && IsDialogMessageW(Handle(), &message)))
         return;
     TranslateMessage(&message);
     DispatchMessageW(&message);

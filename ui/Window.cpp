@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <stdexcept>
+#include <unordered_map>
 
 #include "platform/windows/Handle.h"
 #include "ui/Exceptions.h"
@@ -10,7 +11,8 @@
 namespace vantrel {
 namespace {
 
-constexpr wchar_t kObjectProperty[] = L"VantrelWindow";
+/// Looked up for every message, so kept here and not in window properties. Main thread only.
+std::unordered_map<HWND, Window*> objects;
 
 void EnsureClass(const wchar_t* name) {
     constexpr INITCOMMONCONTROLSEX kControls{sizeof kControls, ICC_WIN95_CLASSES | ICC_DATE_CLASSES};
@@ -27,6 +29,10 @@ void EnsureClass(const wchar_t* name) {
     RegisterClassW(&window_class);
 }
 
+WNDPROC ReplaceProcedure(HWND handle, WNDPROC procedure) {
+    return reinterpret_cast<WNDPROC>(SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+}
+
 }  // namespace
 
 Window::Window(HWND parent, const wchar_t* window_class, DWORD style, DWORD extended_style, Bounds bounds) {
@@ -35,18 +41,19 @@ Window::Window(HWND parent, const wchar_t* window_class, DWORD style, DWORD exte
                               bounds.height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!handle_)
         throw std::runtime_error("Cannot create a window");
-    SetPropW(handle_, kObjectProperty, this);
-    SetWindowSubclass(handle_, Dispatch, 0, reinterpret_cast<DWORD_PTR>(this));
+    objects[handle_] = this;
+    class_procedure_ = ReplaceProcedure(handle_, Dispatch);
 }
 
 Window::~Window() {
-    RemoveWindowSubclass(handle_, Dispatch, 0);
-    RemovePropW(handle_, kObjectProperty);
+    ReplaceProcedure(handle_, class_procedure_);
+    objects.erase(handle_);
     DestroyWindow(handle_);
 }
 
 Window* Window::FromHandle(HWND handle) {
-    return handle ? static_cast<Window*>(GetPropW(handle, kObjectProperty)) : nullptr;
+    const auto found = objects.find(handle);
+    return found != objects.end() ? found->second : nullptr;
 }
 
 std::wstring Window::Text() const {
@@ -113,13 +120,12 @@ LRESULT Window::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
             return TRUE;
         break;
     }
-    return DefSubclassProc(handle_, message, wparam, lparam);
+    return CallWindowProcW(class_procedure_, handle_, message, wparam, lparam);
 }
 
-LRESULT CALLBACK Window::Dispatch(HWND, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                  DWORD_PTR self) {
+LRESULT CALLBACK Window::Dispatch(HWND handle, UINT message, WPARAM wparam, LPARAM lparam) {
     try {
-        return reinterpret_cast<Window*>(self)->WindowProc(message, wparam, lparam);
+        return objects.at(handle)->WindowProc(message, wparam, lparam);
     } catch (...) {
         HandleException();
         return 0;

@@ -53,11 +53,11 @@ protected:
     virtual int BackgroundColor() const { return -1; }
 
 private:
-    static LRESULT CALLBACK Dispatch(HWND handle, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                     DWORD_PTR self);
+    static LRESULT CALLBACK Dispatch(HWND handle, UINT message, WPARAM wparam, LPARAM lparam);
     void PaintThroughBuffer();
 
     HWND handle_;
+    WNDPROC class_procedure_;
     HFONT font_ = nullptr;
     bool double_buffered_ = false;
 };
