@@ -16,7 +16,13 @@ std::optional<std::wstring> ProfileSection::Read(const std::wstring& key) const 
 }
 
 bool ProfileSection::Write(const std::wstring& key, const std::wstring& value) const {
-    return WritePrivateProfileStringW(section_.c_str(), key.c_str(), value.c_str(), path_.c_str());
+    // Reading strips the blanks around a value, and then one pair of quotes.
+    const bool would_be_stripped =
+        !value.empty() &&
+        (value.front() <= L' ' || value.back() <= L' ' ||
+         (value.front() == value.back() && (value.front() == L'"' || value.front() == L'\'')));
+    const std::wstring stored = would_be_stripped ? L'"' + value + L'"' : value;
+    return WritePrivateProfileStringW(section_.c_str(), key.c_str(), stored.c_str(), path_.c_str());
 }
 
 }  // namespace vantrel

@@ -43,8 +43,7 @@ fs::path InstallProgram(const Keys& settings) {
     fs::path folder = FreshTestFolder();
     fs::copy_file(fs::path(ExecutablePath()).replace_filename("Vantrel.exe"), folder / "Vantrel.exe");
     Keys keys = settings;
-    keys.insert(
-        {{L"Device", L"0"}, {L"SaveDir", folder}, {L"NameFormat", L"'cap'\"ture\""}, {L"Folder", L"0"}});
+    keys.insert({{L"Device", L"0"}, {L"SaveDir", folder}, {L"NameFormat", L"'capture'"}, {L"Folder", L"0"}});
     for (const auto& [key, value] : keys)
         EXPECT_TRUE(SettingsFile(folder).Write(key, value));
     return folder;
