@@ -153,7 +153,8 @@ void Recorder::EndRecording(bool end_reached) {
     if (had_file)
         RenameWithoutReplacing(name_.Path(), FinalPath());
 
-    const bool stays_up = program_.Flags.CloseRequested || graph.CaptureWriteFailed();
+    // A shutdown would take the message of a loss with it.
+    const bool stays_up = program_.Flags.CloseRequested || loss;
     const int power_action = reserved_ && !stays_up ? reserved_->PowerAction : 0;
     if (reserved_)
         SettleReservation(end_reached && !loss);

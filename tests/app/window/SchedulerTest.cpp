@@ -145,7 +145,7 @@ TEST_F(Reserved, AFullDiskIsAnAbortAndLeavesTheComputerOn) {
 }
 
 TEST_F(Reserved, ADeckThatFallsSilentIsNoSuccess) {
-    OpenWithReserves({kOneToTwo + L"0001", kTwoToThree + L"0001"});
+    OpenWithReserves({kOneToTwo + L"0011", kTwoToThree + L"0001"});
     TickAt(March(1, 13h));
     WaitForTapeEnd();
     for (int tick = 0; tick < 250; ++tick)
@@ -155,7 +155,8 @@ TEST_F(Reserved, ADeckThatFallsSilentIsNoSuccess) {
     TickAt(March(1, 15h + 2s));
     EXPECT_EQ(Boxes(), (Texts{L"ERROR: The deck stopped sending before the recording ended",
                               L"ERROR: Nothing was recorded"}));
-    EXPECT_EQ(StoredReserves(), (Texts{kOneToTwo + L"2001", kTwoToThree + L"2001"}));
+    EXPECT_EQ(StoredReserves(), (Texts{kOneToTwo + L"2011", kTwoToThree + L"2001"}));
+    EXPECT_EQ(journal, Journal{});
 }
 
 TEST_F(Reserved, ACloseAbortsItWithoutItsAction) {
