@@ -8,8 +8,6 @@
 namespace vantrel {
 
 int SystemDialogs::ShowMessage(HWND owner, const Message& message) {
-    if (message.over_foreground_window)
-        owner = GetForegroundWindow();
     return MessageBoxW(owner, message.text.c_str(), message.caption.c_str(), message.style);
 }
 

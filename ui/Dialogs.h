@@ -12,8 +12,6 @@ struct Message {
     std::wstring caption;
     /// MB_ flags: the buttons and the icon.
     UINT style = MB_OK;
-    /// Owned by whichever window is in the foreground when it opens.
-    bool over_foreground_window = false;
 
     bool operator==(const Message&) const = default;
 };

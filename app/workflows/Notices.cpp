@@ -25,7 +25,7 @@ void Notices::ShowPending() {
 
 bool Notices::Confirm(Bilingual question) {
     return dialogs_.ShowMessage(owner_, {question.In(use_english_), messages::kQuestion.In(use_english_),
-                                         MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2}) != IDNO;
+                                         MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2}) == IDYES;
 }
 
 }  // namespace vantrel

@@ -23,7 +23,7 @@ public:
     /// Returns when every queued message has been answered.
     void ShowPending();
 
-    /// Waits for the answer, so only for a handler of the user's own click. False for No.
+    /// Waits for the answer, so only for a handler of the user's own click. True for Yes.
     bool Confirm(Bilingual question);
 
 private:

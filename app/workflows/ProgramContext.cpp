@@ -38,7 +38,7 @@ ProgramContext::ProgramContext(Environment environment, HWND main_window,
       Engine(SparingPump()),
       DSCap(Engine,
             [this](const std::wstring& text) {
-                Boxes.Post({text, L"", MB_ICONERROR, /*over_foreground_window=*/true});
+                Boxes.Post({text, L"", MB_ICONERROR});
             }),
       file_(Env.settings_path, L"Capture") {}
 
