@@ -92,8 +92,10 @@ void TFormVantrel::FormActivate() {
     RepairNameFormat(Program.Settings, Program.Env.clock.Now(), Program.Env.locale);
     cmbVid.SetItems(Decks.ListCaptureDevices());
     Decks.Select(Program.Settings.DeviceIndex);
-    if (Program.Flags.DeviceFound) {
+    if (Program.Flags.DeviceFound)
         ReadCommandLine();
+    // Also when the saved deck cannot be opened: another may be chosen, by the user or by a reservation.
+    if (Decks.AnyListed()) {
         TimeThread.emplace([this] { RefreshStatus(); });
         TimerThread.emplace([this] { Schedule.CheckReserves(); });
         if (!Decks.HasDeckInUse())

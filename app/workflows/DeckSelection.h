@@ -15,6 +15,7 @@ public:
     /// An index outside the list selects nothing and leaves the deck in use. Never while the program is busy.
     void Select(int index);
 
+    bool AnyListed() const { return deck_count_ > 0; }
     bool HasDeckInUse() const { return CurrentDevice >= 0 && program_.Flags.DeviceFound; }
 
 private:

@@ -5,7 +5,7 @@
 namespace vantrel {
 
 void Scheduler::CheckReserves() {
-    if (!program_.Flags.DeviceFound || program_.Flags.Busy())
+    if (!decks_.AnyListed() || program_.Flags.Busy())
         return;
 
     const LocalTime now = program_.Env.clock.Now();
