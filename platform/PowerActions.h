@@ -10,6 +10,9 @@ public:
     virtual void StandbySystem() = 0;
     virtual void HibernateSystem() = 0;
     virtual void PowerOffWindows() = 0;
+
+    /// Whether the system is held back from going to sleep for lack of input.
+    virtual void KeepAwake(bool awake) = 0;
 };
 
 class SystemPowerActions final : public PowerActions {
@@ -18,6 +21,7 @@ public:
     void StandbySystem() override;
     void HibernateSystem() override;
     void PowerOffWindows() override;
+    void KeepAwake(bool awake) override;
 };
 
 }  // namespace vantrel

@@ -61,6 +61,7 @@ bool ProgramContext::WriteKey(const std::wstring& key, const std::wstring& text)
 
 void ProgramContext::SetFlag(bool ProgramFlags::*flag, bool value) {
     Flags.*flag = value;
+    Env.power.KeepAwake(Flags.Busy());  // a tape plays for hours without a key being touched
     UpdateControls();
 }
 

@@ -37,4 +37,8 @@ void SystemPowerActions::PowerOffWindows() {
     ExitWindowsEx(EWX_POWEROFF | EWX_FORCE, 0);
 }
 
+void SystemPowerActions::KeepAwake(bool awake) {
+    SetThreadExecutionState(ES_CONTINUOUS | (awake ? ES_SYSTEM_REQUIRED : 0));
+}
+
 }  // namespace vantrel

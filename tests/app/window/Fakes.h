@@ -27,7 +27,9 @@ struct FakePower final : PowerActions {
     void StandbySystem() override { journal.emplace_back("standby"); }
     void HibernateSystem() override { journal.emplace_back("hibernate"); }
     void PowerOffWindows() override { journal.emplace_back("power off"); }
+    void KeepAwake(bool awake) override { kept_awake = awake; }
 
+    bool kept_awake = false;
     Journal& journal;
 };
 

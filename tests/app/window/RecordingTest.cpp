@@ -35,6 +35,7 @@ TEST_F(Recording, RunsForItsMinutesAndShowsWhatItFinds) {
     EXPECT_EQ(EnabledCaptions(form->BatchTab.TabSheet3), Texts{});
     EXPECT_EQ(EnabledCaptions(form->WriteTab.TabSheet4), Texts{});
     EXPECT_FALSE(form->cmbVid.Enabled());
+    EXPECT_TRUE(power.kept_awake);
 
     TickAt(March(1, 13h));
     EXPECT_EQ(Panel(StatusLine::kState), L"Recording");
@@ -59,6 +60,7 @@ TEST_F(Recording, RunsForItsMinutesAndShowsWhatItFinds) {
     EXPECT_EQ(Panel(StatusLine::kState) + Panel(StatusLine::kTimeLeft) + Panel(StatusLine::kFile), L"");
     EXPECT_TRUE(data.pnlDeltaVPTS.Text().starts_with(L"00:00:01."));
     EXPECT_EQ(journal, Journal{});
+    EXPECT_FALSE(power.kept_awake);
 }
 
 TEST_F(Recording, TheOptionStartsOneWithoutLimitAndTheCloseEndsIt) {
