@@ -46,10 +46,12 @@ std::optional<RecordingName> NameRecording(StartCause cause, const std::wstring&
 
     std::wstring name = typed || counted ? Stem(typed ? settings.LastFile : reserve_file_name) + DatePart
                                          : format(settings.NameFormat);
-    if (cause == StartCause::Reservation)
+    if (cause == StartCause::Reservation) {
         std::replace_if(name.begin(), name.end(), IsForbiddenInFileName, L'_');
-    else if (std::any_of(name.begin(), name.end(), IsForbiddenInFileName))
+        std::replace(name.begin(), name.end(), L'/', L'_');  // "Drama 1/2" names no folder
+    } else if (std::any_of(name.begin(), name.end(), IsForbiddenInFileName)) {
         return std::nullopt;
+    }
 
     RecordingName result{settings.SaveDir + name, OutputExtension(settings), typed};
     if (!counted)
