@@ -21,7 +21,7 @@ void BringForward(const Rival& rival) {
         return;
     SetForegroundWindow(found);
     const HWND owner = GetWindow(found, GW_OWNER);
-    if (const HWND window = owner ? owner : found; IsIconic(window))
+    if (const HWND window = owner ? owner : found; IsIconic(window) || !IsWindowVisible(found))
         SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, -1);
 }
 

@@ -160,6 +160,9 @@ bool TFormVantrel::DropFilesHook(const MSG& message) {
 
 bool TFormVantrel::SysCommandMessage(WPARAM command) {
     constexpr WPARAM kCommandBits = 0xFFF0;
+    // From a second start: the way back when the shell has lost the icon.
+    if ((command & kCommandBits) == SC_RESTORE && !IsWindowVisible(Handle()))
+        ttTaskClick();
     if ((command & kCommandBits) != SC_MINIMIZE || !Program.Settings.TaskTray)
         return false;
     ShowWindow(Handle(), SW_HIDE);

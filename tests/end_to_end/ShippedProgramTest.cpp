@@ -30,6 +30,10 @@ TEST(ShippedProgram, OfSeveralStartsOneRunsAndALaterOneRestoresIt) {
     SendMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     const RunningProgram later(folder);
     EXPECT_TRUE(Eventually([&] { return later.HasEnded() && !IsIconic(window); }));
+    running.Click(L"Minimized to Task Tray");
+    SendMessageW(window, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    const RunningProgram last(folder);
+    EXPECT_TRUE(Eventually([&] { return last.HasEnded() && IsWindowVisible(window); }));
     running.Close();
 }
 
