@@ -53,7 +53,9 @@ LRESULT Control::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
     const LRESULT result = Window::WindowProc(message, wparam, lparam);
     if (message == WM_SETFOCUS) {
         ApplyImeMode();
-        Raise(OnEnter);
+        // From the form itself, the focus is only coming back after another window had it.
+        if (reinterpret_cast<HWND>(wparam) != GetAncestor(Handle(), GA_ROOT))
+            Raise(OnEnter);
     }
     return result;
 }
