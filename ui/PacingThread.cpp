@@ -16,7 +16,8 @@ PacingThread::PacingThread(std::function<void()> tick)
       window_([this](UINT message, LPARAM) -> std::optional<LRESULT> {
           if (message != kTickQueued)
               return std::nullopt;
-          RunQueuedTick();
+          if (!terminated_)  // else the destructor runs it
+              RunQueuedTick();
           return 0;
       }),
       thread_(&PacingThread::Execute, this) {}
