@@ -62,7 +62,7 @@ bool CDSCapture::AppendChainFilter(std::wstring name) {
     const TCapDeviceInfo filter = m_->lists.LastFilterNamed(name);
     if (!filter.Moniker)
         return false;
-    if (m_->graph.IsStuck() && m_->chain.IsEmpty() && !m_->graph.Reopen())
+    if (m_->graph.NeedsReopening() && m_->chain.IsEmpty() && !m_->graph.Reopen())
         return false;
     return m_->chain.AppendChainMoniker(filter);
 }

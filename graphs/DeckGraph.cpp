@@ -52,7 +52,7 @@ bool DeckGraph::CreateEmpty() {
 bool DeckGraph::UseDeviceMoniker(const TCapDeviceInfo& deck) {
     DeviceMoniker = deck.Moniker;
     deck_name_ = deck.Name;
-    stuck_ = false;
+    needs_reopening_ = DeviceMoniker != nullptr;
     CloseDeviceGraph();
     return OpenDeviceGraph();
 }
@@ -93,7 +93,7 @@ bool DeckGraph::OpenDeviceGraph() {
         if (const HRESULT added = Graph->AddFilter(DeviceFilter.Get(), nullptr); added != S_OK)
             failures.emplace_back(L"Error %x: Cannot add vidcap to filtergraph", added);
         else
-            stuck_ = false;
+            needs_reopening_ = false;
         if (const HRESULT found = Graph->QueryInterface(IID_IMediaControl, OutPointer(MediaControl));
             FAILED(found))
             failures.emplace_back(L"Error %x: Cannot use mediacontrol", found);
@@ -161,7 +161,7 @@ HRESULT DeckGraph::FinishStopping(HRESULT stop_result) {
     running_ = false;
     const HRESULT result = stop_result == S_OK ? WaitForState(State_Stopped) : stop_result;
     if (result != S_OK)
-        stuck_ = true;
+        needs_reopening_ = true;
     return result;
 }
 

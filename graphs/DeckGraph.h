@@ -21,9 +21,10 @@ public:
     bool IsSelected(const TCapDeviceInfo& deck) const { return deck.Moniker.Get() == DeviceMoniker.Get(); }
     /// Replaces the graph, whose chain must have been cleared, with a new one for this deck.
     bool UseDeviceMoniker(const TCapDeviceInfo& deck);
-    /// A graph that failed to stop may refuse to give up its filters or to connect new ones.
-    bool IsStuck() const { return stuck_; }
-    /// Replaces a stuck graph. It counts as stuck until the deck's filter could be opened again.
+    /// The deck's filter could not be opened, or the graph failed to stop and may refuse to give up its
+    /// filters or to connect new ones.
+    bool NeedsReopening() const { return needs_reopening_; }
+    /// Replaces the graph. False while the deck's filter cannot be opened.
     bool Reopen();
 
     bool HasDeck() const { return Graph && DeviceFilter; }
@@ -65,7 +66,7 @@ private:
     std::wstring deck_name_;
 
     bool running_ = false;
-    bool stuck_ = false;
+    bool needs_reopening_ = false;
     LONG completion_ = 0;
 };
 

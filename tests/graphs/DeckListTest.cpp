@@ -69,7 +69,7 @@ TEST_F(DeckList, OnlyAnotherDeckReplacesTheGraphAndItsChain) {
     EXPECT_EQ(sim::Status(3).commands, Commands{"stop"});
 }
 
-TEST_F(DeckList, ADeckThatCannotBeOpenedIsReportedButSelected) {
+TEST_F(DeckList, ADeckThatCannotBeOpenedIsReportedButSelectedAndTriedAgain) {
     OpenDeck({});
     sim::Unplug(0);
     const std::wstring not_added = L"Error 80004003: Cannot add vidcap to filtergraph";
@@ -78,6 +78,9 @@ TEST_F(DeckList, ADeckThatCannotBeOpenedIsReportedButSelected) {
     EXPECT_TRUE(DSCap->UseDevice(0));
     EXPECT_EQ(TakeMessages(), (Texts{L"Error 8007048F: Cannot create video capture filter", not_added}));
     EXPECT_FALSE(DSCap->AppendChainFilter(kGrabber));
+    EXPECT_EQ(TakeMessages().size(), 2);
+    sim::PlugIn(0);
+    EXPECT_TRUE(DSCap->AppendChainFilter(kGrabber));
 }
 
 TEST_F(DeckList, AMissingPieceOfDirectShowIsSilentWhenListingAndReportedWhenOpening) {
