@@ -39,6 +39,13 @@ HRESULT StopEveryFilter(IMediaControl& control, IGraphBuilder& graph) {
     return result;
 }
 
+bool EndsRun(LONG event_code, LONG_PTR second_parameter) {
+    if (event_code == EC_DEVICE_LOST)
+        return second_parameter == 0;  // else the device has come back
+    return event_code == EC_COMPLETE || event_code == EC_USERABORT || event_code == EC_ERRORABORT ||
+           event_code == EC_ERRORABORTEX || event_code == EC_STREAM_ERROR_STOPPED;
+}
+
 }  // namespace
 
 bool DeckGraph::CreateEmpty() {
@@ -188,7 +195,7 @@ LONG DeckGraph::TakeEvents() {
     LONG_PTR second = 0;
     while (events->GetEvent(&code, &first, &second, 0) == S_OK) {
         events->FreeEventParams(code, first, second);
-        if (ending == 0 && (code == EC_COMPLETE || code == EC_USERABORT || code == EC_ERRORABORT))
+        if (ending == 0 && EndsRun(code, second))
             ending = code;
     }
     return ending;

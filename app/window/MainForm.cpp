@@ -186,6 +186,10 @@ LRESULT TFormVantrel::WindowProc(UINT message, WPARAM wparam, LPARAM lparam) {
         Program.RequestClose();
         return 0;
     }
+    if (message == WM_POWERBROADCAST && wparam == PBT_APMSUSPEND) {
+        Recording.NoteInterruption();
+        Writer.Abort();
+    }
     if (message == WM_ENDSESSION && wparam) {
         // Windows may end the process as soon as this returns.
         Program.RequestClose();

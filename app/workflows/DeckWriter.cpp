@@ -41,6 +41,13 @@ void DeckWriter::Stop() {
     program_.DSCap.ClearChain();
 }
 
+void DeckWriter::Abort() {
+    if (!program_.Flags.WritingToDeck)
+        return;
+    ReportError(kTransportError);
+    Stop();
+}
+
 void DeckWriter::AdvancePlaylist() {
     const int32_t completion = program_.DSCap.PollCompletion();
     if (completion == 0)

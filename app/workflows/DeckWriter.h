@@ -19,6 +19,8 @@ public:
     /// Blocks for the record-start delay.
     void Start(Options options);
     void Stop();
+    /// Stops a running writing as a failure.
+    void Abort();
     /// The status tick's share: goes on to the next file once one has been played.
     void AdvancePlaylist();
 

@@ -43,6 +43,10 @@ void Recorder::Watch(const StreamSnapshot& stream) {
     const uint64_t bytes = program_.DSCap.CapturedBytes();
     ticks_without_data_ = std::exchange(bytes_at_last_tick_, bytes) == bytes ? ticks_without_data_ + 1 : 0;
 
+    if (const int32_t ending = program_.DSCap.PollCompletion();
+        ending != 0 && ending != CDSCapture::kPlayedCompletely)
+        NoteInterruption();
+
     if (program_.DSCap.CaptureWriteFailed())
         Stop();
     else if (!NoTimeLimit && TimeLeft().count() < 0)
@@ -117,6 +121,7 @@ bool Recorder::RunCapture() {
     DelaySuffix.clear();
     bytes_at_last_tick_ = 0;
     ticks_without_data_ = 0;
+    interrupted_ = false;
 
     CDSCapture& graph = program_.DSCap;
     graph.BeginCapture(std::move(file), program_.Settings.TrimPacket, program_.Settings.ConvPES);
@@ -173,7 +178,7 @@ std::optional<Bilingual> Recorder::LossToReport(bool end_reached) const {
         return messages::kCannotWriteOutput;
     if (std::error_code unknown; std::filesystem::file_size(name_.Path(), unknown) == 0)
         return messages::kNothingRecorded;
-    if (end_reached && ticks_without_data_ >= kTicksOfSilence)
+    if (interrupted_ || (end_reached && ticks_without_data_ >= kTicksOfSilence))
         return messages::kDeckFellSilent;
     return std::nullopt;
 }

@@ -31,6 +31,9 @@ public:
     /// The status tick's share: follows the delay, and stops at the end time or when the file fails.
     void Watch(const StreamSnapshot& stream);
 
+    /// Data is being missed. The recording goes on, in case more comes, and its stop reports the loss.
+    void NoteInterruption() { interrupted_ = true; }
+
     void Extend(std::chrono::minutes time) { RecordEnd += time; }
     /// Negative once the end has passed. Without a time limit the end is the start.
     std::chrono::milliseconds TimeLeft() const { return RecordEnd - program_.Env.clock.Now(); }
@@ -70,6 +73,7 @@ private:
 
     uint64_t bytes_at_last_tick_ = 0;
     int ticks_without_data_ = 0;
+    bool interrupted_ = false;
 };
 
 }  // namespace vantrel

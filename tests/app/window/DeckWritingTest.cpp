@@ -54,7 +54,7 @@ TEST_F(DeckWriting, ThePlaylistArrivesWholeAndInOrder) {
     EXPECT_EQ(Page().sgWrite.Row(), 3);
 }
 
-TEST_F(DeckWriting, RepeatGoesOnUntilStopOrTheClose) {
+TEST_F(DeckWriting, RepeatGoesOnUntilStopSleepOrTheClose) {
     Add({first});
     Click(Page().chkRepeat);
     Type(Page().edtRec, L"-5");
@@ -64,6 +64,11 @@ TEST_F(DeckWriting, RepeatGoesOnUntilStopOrTheClose) {
     WaitUntil([] { return std::ranges::count(sim::Status(0).commands, "run") >= 3; });
     Click(Page().btnWrtStop);
     EXPECT_FALSE(sim::Settings(0).in_record);
+
+    Click(Page().btnWrtStart);
+    SendMessageW(form->Handle(), WM_POWERBROADCAST, PBT_APMSUSPEND, 0);
+    EXPECT_FALSE(sim::Settings(0).in_record);
+    EXPECT_EQ(Boxes(), Texts{L"Error: Transport Start Error !"});
 
     Click(Page().btnWrtStart);
     EXPECT_TRUE(sim::Settings(0).in_record);

@@ -155,6 +155,15 @@ TEST_F(Recording, AFullDiskStopsItEvenWhenTheUserIsFirst) {
     EXPECT_EQ(Boxes(), complaint);
 }
 
+TEST_F(Recording, OneThatTheComputerSleptThroughIsNoSuccess) {
+    Open();
+    Start();
+    WaitForTapeEnd();
+    SendMessageW(form->Handle(), WM_POWERBROADCAST, PBT_APMSUSPEND, 0);
+    TickAt(March(1, 20h));
+    EXPECT_EQ(Boxes(), Texts{L"ERROR: The deck stopped sending before the recording ended"});
+}
+
 TEST_F(Recording, WindowsLoggingOffClosesTheFile) {
     Open();
     Start();
