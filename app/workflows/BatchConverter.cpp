@@ -81,7 +81,7 @@ std::optional<JobFailure> BatchConverter::RunJob(const ConversionJob& job, Batch
 }
 
 std::optional<JobFailure> BatchConverter::CheckPaths(const ConversionJob& job, const Batch& batch) const {
-    const auto is_output = [&](const std::wstring& path) { return IsSamePath(path, job.output); };
+    const auto is_output = [&](const std::wstring& path) { return IsSameFile(path, job.output); };
     if (!IsExistingFile(job.input))
         return JobFailure::InputMissing;
     if (std::any_of(Jobs.Rows().begin(), Jobs.Rows().end(),

@@ -10,8 +10,8 @@ bool IsExistingFile(const std::wstring& path);
 /// Leaves both files as they are when `to` exists or the rename fails.
 void RenameWithoutReplacing(const std::wstring& from, const std::wstring& to);
 
-/// Whether two spellings come to the same full path.
-bool IsSamePath(const std::wstring& left, const std::wstring& right);
+/// Sees through letter case, short names, links and mapped drives.
+bool IsSameFile(const std::wstring& left, const std::wstring& right);
 
 /// The path, or its short form when the system code page, and so the settings file, cannot spell it.
 std::wstring StorablePath(const std::wstring& path);

@@ -64,10 +64,10 @@ TEST_F(Batch, ConvertsBothPacketSizesAndNamesEveryJobLeftOut) {
 TEST_F(Batch, NoSpellingOfAnOutputHarmsAnInput) {
     Open({{L"Folder", L"0"}});
     const fs::path input = Input("tape.ts"), other = Input("other.ts");
-    fs::create_hard_link(input, folder / "link.ts");
+    fs::create_hard_link(other, folder / "link.ts");
     AddJob(input, UpperCase(out / ".." / "tape.ts"));
     AddJob(input, folder / "link.ts");
-    AddJob(input, other);
+    AddJob(input, folder / "no folder" / "a.mpg");
     AddJob(other, "Z:\\dev\\full");
     AddJob(other, out / "late.mpg");
     Click(Page().btnStart);
