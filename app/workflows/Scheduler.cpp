@@ -5,7 +5,8 @@
 namespace vantrel {
 
 void Scheduler::CheckReserves() {
-    if (!decks_.AnyListed() || program_.Flags.Busy())
+    // What started during the close would be aborted at once, and not be started by the next run.
+    if (!decks_.AnyListed() || program_.Flags.Busy() || program_.Flags.CloseRequested)
         return;
 
     const LocalTime now = program_.Env.clock.Now();

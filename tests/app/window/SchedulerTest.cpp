@@ -159,13 +159,19 @@ TEST_F(Reserved, ADeckThatFallsSilentIsNoSuccess) {
     EXPECT_EQ(journal, Journal{});
 }
 
-TEST_F(Reserved, ACloseAbortsItWithoutItsAction) {
-    OpenWithReserves({kOneToTwo + L"0011"});
+TEST_F(Reserved, ACloseAbortsItWithoutItsActionAndStartsNoOther) {
+    OpenWithReserves({kOneToTwo + L"0011", kTwoToThree + L"0001"});
     TickAt(March(1, 13h));
     WaitForTapeEnd();
+    clock.now = March(1, 14h);
     Close();
-    EXPECT_EQ(StoredReserves(), Texts{kOneToTwo + L"2011"});
     EXPECT_EQ(journal, Journal{});
+
+    Open();
+    SendMessageW(form->Handle(), WM_CLOSE, 0, 0);
+    form->Schedule.CheckReserves();
+    Close();
+    EXPECT_EQ(StoredReserves(), (Texts{kOneToTwo + L"2011", kTwoToThree + L"0001"}));
 }
 
 }  // namespace
