@@ -1,8 +1,22 @@
 #include "app/rules/Schedule.h"
 
+#include <algorithm>
+
 namespace vantrel {
 
 using namespace std::chrono;
+
+namespace {
+
+bool IsDueWithin(const Reservation& reservation, LocalTime now, seconds lead) {
+    // The lead may reach into tomorrow, which has a window of its own.
+    return std::ranges::any_of(std::array{now, now + lead}, [&](LocalTime day) {
+        const ReserveWindow window = WindowOf(reservation, day);
+        return ReserveWindow{window.start - lead, window.end}.Contains(now);
+    });
+}
+
+}  // namespace
 
 ReserveWindow WindowOf(const Reservation& reservation, LocalTime now) {
     ReserveWindow window{ResolveReserveTime(reservation.start, now),
@@ -20,9 +34,7 @@ ScheduleStep NextStep(const Reservation& reservation, LocalTime now, seconds pow
     case ReserveStatus::Waiting:
         if (window.Contains(now))
             return ScheduleStep::Start;
-        return ReserveWindow{window.start - power_on_lead, window.end}.Contains(now)
-                   ? ScheduleStep::PrepareDeck
-                   : ScheduleStep::None;
+        return IsDueWithin(reservation, now, power_on_lead) ? ScheduleStep::PrepareDeck : ScheduleStep::None;
     case ReserveStatus::Aborted:
     case ReserveStatus::Done:
         return reservation.IsWeekly() && !window.Contains(now) ? ScheduleStep::Rearm : ScheduleStep::None;
@@ -39,7 +51,9 @@ ReserveStatus StatusAfterRecording(const Reservation& reservation, bool done) {
 }
 
 bool IsAboutToRecord(const Reservation& reservation, LocalTime now) {
-    return reservation.status == ReserveStatus::Waiting && WindowOf(reservation, now).Contains(now + 5s);
+    const LocalTime soon = now + 5s;
+    return reservation.status == ReserveStatus::Waiting &&
+           (WindowOf(reservation, now).Contains(soon) || WindowOf(reservation, soon).Contains(soon));
 }
 
 }  // namespace vantrel

@@ -62,6 +62,7 @@ TEST(Schedule, NextStep) {
         {monday_night + L"2001", March(8, 23h), None},
         {monday_night + L"2001", March(9, 2h), Rearm},
         {monday_night + L"3000", March(9, 2h), None},
+        {L"W0011111   00:00:00W0011111   01:00:000001", March(1, 24h - 2s), PrepareDeck},
         {L"W1111111   21:00:00W1111111   22:00:000001", March(1, 21h), None},
     };
     for (const auto& [entry, now, step] : cases)
@@ -73,7 +74,7 @@ TEST(Schedule, AFollowingReservationMayCrossMidnight) {
     const Reservation late = Parsed(L"W0111111   23:00:00W0111111   01:00:000001");
     EXPECT_FALSE(IsAboutToRecord(late, March(1, 23h - 6s)));
     EXPECT_TRUE(IsAboutToRecord(late, March(1, 23h - 5s)));
-    EXPECT_TRUE(IsAboutToRecord(Parsed(L"W1011111   00:00:00W1011111   01:00:000001"), March(1, 24h - 2s)));
+    EXPECT_TRUE(IsAboutToRecord(Parsed(L"W0011111   00:00:00W0011111   01:00:000001"), March(1, 24h - 2s)));
 }
 
 }  // namespace
