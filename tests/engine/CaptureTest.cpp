@@ -37,14 +37,17 @@ protected:
 };
 
 TEST_F(CaptureTest, WritesWhatAConversionWritesExceptTheOpenEnd) {
-    File tape = File::OpenForReading(Tape("mp2-188"));
+    // A copy: an input is opened unshared, and other test programs are reading the tape.
+    const Bytes stream = ReadBytes(Tape("mp2-188"));
+    const std::filesystem::path input = path.parent_path() / "in.ts";
+    WriteBytes(input, stream);
+    File tape = File::OpenForReading(input);
     StartRecording();
     ASSERT_EQ(StreamEngine([] { return false; }).ConvertTsFile(tape, file, 0, 0), ConversionResult::Complete);
     tape.Close();
     const Bytes converted = StopRecording();
 
     // One engine throughout: nothing of a recording may reach the next one.
-    const Bytes stream = ReadBytes(Tape("mp2-188"));
     for (const size_t buffer_size : {size_t{188}, size_t{188 * 160}, stream.size()}) {
         StartRecording();
         for (size_t at = 0; at < stream.size(); at += buffer_size)
