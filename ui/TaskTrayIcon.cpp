@@ -32,7 +32,7 @@ constexpr ButtonMessage kButtonMessages[] = {
 
 }  // namespace
 
-TTaskTrayIcon::TTaskTrayIcon(Shell& shell, HWND owner_form)
+TTaskTrayIcon::TTaskTrayIcon(ShellCalls& shell, HWND owner_form)
     : shell_(shell),
       owner_form_(owner_form),
       TrayWindow([this](UINT message, LPARAM lparam) { return TrayWndProc(message, lparam); }) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/windows/Shell.h"
+#include "platform/windows/ShellCalls.h"
 #include "ui/HiddenWindow.h"
 #include "ui/PopupMenu.h"
 
@@ -16,7 +16,7 @@ public:
     static constexpr UINT TrayCallbackMessage = WM_USER + 100;
 
     /// `owner_form`, which may be null, comes to the front when the left or right button is pressed.
-    TTaskTrayIcon(Shell& shell, HWND owner_form);
+    TTaskTrayIcon(ShellCalls& shell, HWND owner_form);
     ~TTaskTrayIcon();
 
     void Loaded();
@@ -38,7 +38,7 @@ private:
     void HandleMouse(LPARAM mouse_message);
     void BringOwnerToFront();
 
-    Shell& shell_;
+    ShellCalls& shell_;
     HWND owner_form_;
     bool loaded_ = false;
     std::wstring Hint;

@@ -6,7 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Locale.h"
 #include "platform/PowerActions.h"
-#include "platform/windows/Shell.h"
+#include "platform/windows/ShellCalls.h"
 #include "ui/Dialogs.h"
 
 namespace vantrel {
@@ -16,7 +16,7 @@ struct Environment {
     Clock& clock;
     Dialogs& dialogs;
     PowerActions& power;
-    Shell& shell;
+    ShellCalls& shell;
     Locale locale;
     std::wstring settings_path;
     std::vector<std::wstring> arguments;

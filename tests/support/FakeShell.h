@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "platform/windows/Shell.h"
+#include "platform/windows/ShellCalls.h"
 
 namespace vantrel::test {
 
-struct FakeShell final : Shell {
+struct FakeShell final : ShellCalls {
     void ExploreFolder(const std::wstring& folder) override { explored = folder; }
     void NotifyIcon(DWORD message, NOTIFYICONDATAW data) override {
         icon_messages.push_back(message);

@@ -1,4 +1,4 @@
-#include "platform/windows/Shell.h"
+#include "platform/windows/ShellCalls.h"
 
 namespace vantrel {
 

@@ -8,15 +8,15 @@
 
 namespace vantrel {
 
-class Shell {
+class ShellCalls {
 public:
-    virtual ~Shell() = default;
+    virtual ~ShellCalls() = default;
     virtual void ExploreFolder(const std::wstring& folder) = 0;
     /// `message` is NIM_ADD, NIM_MODIFY or NIM_DELETE.
     virtual void NotifyIcon(DWORD message, NOTIFYICONDATAW icon) = 0;
 };
 
-class SystemShell final : public Shell {
+class SystemShell final : public ShellCalls {
 public:
     void ExploreFolder(const std::wstring& folder) override;
     void NotifyIcon(DWORD message, NOTIFYICONDATAW icon) override;
