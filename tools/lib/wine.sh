@@ -3,6 +3,8 @@
 export WINEPREFIX=$build/wine WINEDEBUG=${WINEDEBUG:--all}
 # No download prompts, no entries in the user's menus, and a crash ends the program instead of waiting.
 export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=;winedbg.exe="
+# Wine can name a file only with the characters of the locale.
+[[ $(locale charmap 2>/dev/null) == UTF-8 ]] || export LC_ALL=C.UTF-8
 
 display_processes=()
 
