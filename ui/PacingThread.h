@@ -22,7 +22,8 @@ private:
 
     std::function<void()> tick_;
 
-    // Not events, nor the standard library's types, which are built on them: these cost the idle program less.
+    // Not events, nor the standard library's types, which are built on them: these cost the idle program
+    // less.
     SRWLOCK lock_ = SRWLOCK_INIT;
     CONDITION_VARIABLE changed_ = CONDITION_VARIABLE_INIT;
     bool tick_queued_ = false;
