@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Ac3Frames.h"
 #include "engine/StreamId.h"
 
 namespace vantrel {
@@ -160,9 +161,35 @@ void PesRepacker::AppendToPacket(std::span<const uint8_t> bytes) {
         // The limit may just have dropped below what is held.
         const size_t room = pes_.packet_limit - std::min(out_.out_len, pes_.packet_limit);
         CopyToPacket(bytes.first(room));
-        EmitRepackedPacket();
         bytes = bytes.subspan(room);
+        if (const std::optional<size_t> whole_frames = BareAc3Held()) {
+            bytes = bytes.subspan(AppendToAc3(bytes, *whole_frames));
+        } else {
+            pes_.cut_anywhere = true;
+            EmitRepackedPacket();
+        }
     }
+}
+
+std::optional<size_t> PesRepacker::BareAc3Held() {
+    if (pes_.cut_anywhere || !IsMpeg2PrivateStream())
+        return std::nullopt;
+    return SizeOfWholeAc3Frames(out_.Payload());
+}
+
+// Goes past the packet limit, since half a packet can be less than a frame. A full packet is cut only when
+// more is to come, so that a PES that just fits stays whole.
+size_t PesRepacker::AppendToAc3(std::span<const uint8_t> bytes, size_t whole_frames) {
+    const size_t count = std::min(bytes.size(), ipack_s::buffer_size - out_.out_len);
+    if (count > 0 || bytes.empty()) {
+        CopyToPacket(bytes.first(count));
+    } else {
+        const auto begun_frame = out_.Payload().subspan(whole_frames);
+        out_.out_len -= begun_frame.size();
+        EmitRepackedPacket();
+        CopyToPacket(begun_frame);
+    }
+    return count;
 }
 
 void PesRepacker::AvoidShortLastPacket(size_t appending) {
@@ -178,18 +205,21 @@ void PesRepacker::CopyToPacket(std::span<const uint8_t> bytes) {
     out_.out_len += bytes.size();
 }
 
+bool PesRepacker::IsMpeg2PrivateStream() const {
+    return out_.pes_syntax == PesSyntax::Mpeg2 && pes_.stream_id == kPrivateStream1;
+}
+
 void PesRepacker::EmitRepackedPacket() {
-    const bool is_mpeg2 = out_.pes_syntax == PesSyntax::Mpeg2;
     out_.out_buf[3] = pes_.stream_id;
     out_.WriteLengthField();
     std::span<const uint8_t> next_sub_stream_header;
-    if (is_mpeg2 && pes_.stream_id == kPrivateStream1)
+    if (IsMpeg2PrivateStream())
         next_sub_stream_header = pes_.sub_stream.FinishPiece(out_.Payload());
 
     consumer_(out_);
 
     out_.out_len = kPesPrefixSize;
-    if (is_mpeg2)
+    if (out_.pes_syntax == PesSyntax::Mpeg2)
         CopyToPacket(kMpeg2ContinuationHeader);
     else
         CopyToPacket(kMpeg1ContinuationHeader);

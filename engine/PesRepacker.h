@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 
 #include "engine/EngineSettings.h"
 #include "engine/PesPacket.h"
@@ -12,6 +13,9 @@ namespace vantrel {
 
 /// Finds the PES packets in the bytes of one PID and cuts them into packets of at most 4096 bytes. The
 /// first piece keeps the input's header; the others get a short one without time stamps.
+///
+/// Bare AC-3, which has no sub-stream header, is cut between its frames: a player takes the first byte of
+/// any other piece of private stream 1 for a sub-stream id.
 class PesRepacker {
 public:
     /// `consumer` receives every finished packet. An MPEG-2 packet always holds its whole header.
@@ -70,6 +74,7 @@ private:
         size_t stamp_bytes = 0;  ///< the size of the time stamps being read
         size_t stamp_bytes_taken = 0;
         size_t packet_limit = ipack_s::buffer_size;
+        bool cut_anywhere = false;  ///< it has turned out to be no bare AC-3 that can be followed
         SubStreamHeader sub_stream;
 
         /// Negative when the header has run past the length it declared.
@@ -92,8 +97,13 @@ private:
     /// Returns the number of bytes taken.
     size_t TakeBody(std::span<const uint8_t> bytes);
     void AppendToPacket(std::span<const uint8_t> bytes);
+    /// The size of the whole frames in the packet. Empty for any other payload.
+    std::optional<size_t> BareAc3Held();
+    /// Returns the number of bytes taken.
+    size_t AppendToAc3(std::span<const uint8_t> bytes, size_t whole_frames);
     void AvoidShortLastPacket(size_t appending);
     void CopyToPacket(std::span<const uint8_t> bytes);
+    bool IsMpeg2PrivateStream() const;
     void EmitRepackedPacket();
 
     const EngineSettings& settings_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Ac3Frames.h"
+
 namespace vantrel {
 namespace {
 
@@ -24,12 +26,6 @@ void WritePointer(std::span<uint8_t> payload, size_t first_frame) {
 
 size_t ReadPointer(std::span<const uint8_t> payload) {
     return kPointerOrigin + (payload[kPointerAt] << 8 | payload[kPointerAt + 1]);
-}
-
-/// 0 unless a frame starts exactly here.
-size_t Ac3FrameSize(std::span<const uint8_t, kAc3HeaderSize> header) {
-    aframe_info_s frame;
-    return ParseAc3Header(header, frame) ? frame.frame_bytes : 0;
 }
 
 }  // namespace

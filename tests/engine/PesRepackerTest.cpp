@@ -173,5 +173,51 @@ TEST_F(PesRepackerTest, EveryAc3PieceCountsItsFramesAndPointsAtTheFirst) {
     }
 }
 
+/// At least `size` bytes of frames, whose sizes take turns where the two codes of a bit rate differ.
+Bytes Ac3Frames(uint8_t codes, size_t size) {
+    Bytes frames;
+    for (; frames.size() < size; codes ^= 1) {
+        const Bytes header = {0x0B, 0x77, 0, 0, codes, 0x40};
+        aframe_info_s info;
+        EXPECT_TRUE(ParseAc3Header(header, info));
+        frames = Join({frames, header, Filler(info.frame_bytes - header.size())});
+    }
+    return frames;
+}
+
+TEST_F(PesRepackerTest, BareAc3OfEveryRateIsCutBetweenFrames) {
+    settings.IncludePrivateStream = true;
+    for (const uint8_t sample_rate_code : {0x00, 0x40, 0x80}) {
+        for (uint8_t size_code = 0; size_code < 38; size_code += 2) {
+            for (const size_t size : {4083, 4700, 9000, 20000}) {
+                SCOPED_TRACE(testing::Message() << (sample_rate_code | size_code) << " " << size);
+                const Bytes pes = Pes(kPrivateStream1, 1, Ac3Frames(sample_rate_code | size_code, size));
+                for (const Packets& pieces : {Feed(pes), Feed(pes, 1), FeedAndClose(Unbounded(pes))}) {
+                    ExpectPiecesOf(pes, pieces);
+                    for (const Bytes& piece : pieces)
+                        ASSERT_EQ(Slice(piece, 9 + piece[8], 2), Hex("0B 77"));
+                }
+            }
+        }
+    }
+}
+
+TEST_F(PesRepackerTest, Ac3ThatFitsOrCannotBeFollowedIsCutLikeAnyOtherPayload) {
+    settings.IncludePrivateStream = true;
+    const Bytes frames = Ac3Frames(0x14, 12000);  // of 768 bytes
+    const std::pair<const char*, Bytes> cases[] = {
+        {"fills a packet and ends inside a frame", Slice(frames, 0, 4096 - 14)},
+        {"a reserved size code", Join({Hex("0B 77 00 00 34"), Filler(5000)})},
+        {"bytes lost in the second frame", Join({Slice(frames, 0, 1000), Slice(frames, 1184, 4000)})},
+        {"only the second piece begins with a frame", Join({Filler(4096 - 14), frames})},
+    };
+    for (const auto& [name, payload] : cases) {
+        const Bytes pes = Pes(kPrivateStream1, 1, payload);
+        const Packets pieces = Feed(pes);
+        ExpectPiecesOf(pes, pieces);
+        EXPECT_EQ(SizesOf(pieces), SizesOf(Feed(Pes(kAudioId, 1, payload)))) << name;
+    }
+}
+
 }  // namespace
 }  // namespace vantrel::test
