@@ -73,8 +73,9 @@ bool ParseSequenceHeader(std::span<const uint8_t> bytes, vseq_info_s& info) {
 }
 
 bool ParseMpegAudioHeader(std::span<const uint8_t> bytes, aframe_info_s& info) {
-    const auto offset = FindHeader(bytes, kMpegAudioHeaderSize,
-                                   [](const uint8_t* at) { return at[0] == 0xFF && at[1] >= 0xF8; });
+    const auto offset = FindHeader(bytes, kMpegAudioHeaderSize, [start = bytes.data()](const uint8_t* at) {
+        return at[0] == 0xFF && (at[1] >= 0xF8 || (at == start && (at[1] & 0xFE) == 0xF0));
+    });
     if (!offset)
         return false;
     const auto header = bytes.subspan(*offset);

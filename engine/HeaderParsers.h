@@ -13,7 +13,8 @@ namespace vantrel {
 /// MPEG video. A reserved frame-rate code keeps the rate that `info` holds; the rate is never left at 0.
 bool ParseSequenceHeader(std::span<const uint8_t> bytes, vseq_info_s& info);
 
-/// ISO/IEC 11172-3. A free, forbidden or reserved code gives a rate of 0.
+/// ISO/IEC 11172-3. A free, forbidden or reserved code gives a rate of 0. AAC has the reserved layer; its
+/// MPEG-4 header (FF F0, FF F1) counts only as the first bytes, where it is unlikely to stand by chance.
 bool ParseMpegAudioHeader(std::span<const uint8_t> bytes, aframe_info_s& info);
 
 constexpr size_t kAc3HeaderSize = 6;

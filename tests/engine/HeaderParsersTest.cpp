@@ -69,6 +69,8 @@ TEST(HeaderParsers, RejectCutOffAndForbiddenHeaders) {
     EXPECT_FALSE(ParseSequenceHeader(Slice(SequenceHeader(), 0, 16), video));
     EXPECT_FALSE(ParseSequenceHeader(SequenceHeader(0x03), video));
     EXPECT_FALSE(ParseMpegAudioHeader(Hex("00 FF FD C4"), audio));
+    EXPECT_FALSE(ParseMpegAudioHeader(Hex("FF F1 4C"), audio));
+    EXPECT_FALSE(ParseMpegAudioHeader(Hex("00 FF F1 4C 80"), audio)) << "this sync counts only at the start";
     EXPECT_FALSE(ParseAc3Header(Hex("00 0B 77 00 00 00"), audio));
 }
 
