@@ -4,7 +4,6 @@
 
 #include "engine/HeaderParsers.h"
 #include "engine/PackHeader.h"
-#include "engine/StreamId.h"
 
 namespace vantrel {
 namespace {
@@ -23,6 +22,11 @@ bool StartsPack(ipack_s& packet) {
 bool IsInStepWithVideo(int64_t audio_pts, const StreamSnapshot& stream) {
     const auto ticks = static_cast<double>(NearestPtsDifference(audio_pts, stream.FirstVideoPts));
     return ticks / kPtsTicksPerSecond > -1 / stream.LastVideoInfo.frames_per_sec;
+}
+
+/// Further back than the reordering of pictures can reach.
+bool HasClockRestarted(int64_t video_pts, const StreamSnapshot& stream) {
+    return NearestPtsDifference(video_pts, stream.FirstVideoPts) < -kPtsTicksPerSecond;
 }
 
 }  // namespace
@@ -55,7 +59,7 @@ void Multiplexer::WriteProgramStreamPacket(ipack_s& packet) {
     }
     if (started) {
         sink_(packet.Bytes());
-        run_.wrote_pes_packet = true;
+        run_.written.Add(packet.StreamId());
     }
 }
 
@@ -137,6 +141,11 @@ void Multiplexer::NoteVideoPts(ipack_s& packet) {
         TrimPayload(packet, packet.video_info.header_offset);
         info_.SetStamp(&StreamSnapshot::FirstVideoPts, pts);
     }
+
+    // A tape can begin with a scrap of an older programme, whose time the audio would wait for in vain.
+    const bool audio_waits = run_.VideoStarted && !run_.AudioStarted && !run_.written.audio;
+    if (audio_waits && HasClockRestarted(pts, info_.Snapshot()))
+        info_.SetStamp(&StreamSnapshot::FirstVideoPts, pts);
 }
 
 bool Multiplexer::ParseAudio(ipack_s& packet) {

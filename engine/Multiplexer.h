@@ -4,6 +4,7 @@
 
 #include "engine/EngineSettings.h"
 #include "engine/PesPacket.h"
+#include "engine/StreamId.h"
 #include "engine/StreamInfo.h"
 
 namespace vantrel {
@@ -23,7 +24,7 @@ public:
     void MuxRestart(bool keeps_program_stream);
     void WriteProgramStreamPacket(ipack_s& packet);
 
-    bool WrotePesPacket() const { return run_.wrote_pes_packet; }
+    StreamKinds Written() const { return run_.written; }
 
 private:
     struct Run {
@@ -39,7 +40,7 @@ private:
         bool PackHeaderDone = false;
         bool AudioStarted = false;
         bool VideoStarted = false;
-        bool wrote_pes_packet = false;
+        StreamKinds written = {};
     };
 
     void LearnStream(ipack_s& packet);

@@ -22,7 +22,7 @@ public:
     /// At the end of the input: emits what the repacketisers hold.
     void CloseStreams();
 
-    bool WrotePesPacket() const { return multiplexer_.WrotePesPacket(); }
+    bool WrotePesPacket() const { return multiplexer_.Written().Any(); }
 
 private:
     Multiplexer multiplexer_;

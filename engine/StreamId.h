@@ -23,4 +23,16 @@ constexpr bool IsPesStreamId(uint8_t stream_id) {
     return (stream_id >= 0xBC && stream_id <= 0xF3) || stream_id == 0xFF;
 }
 
+/// The kinds of stream of which a PES packet has been seen somewhere. Private stream 1 counts as audio.
+struct StreamKinds {
+    bool video = false;
+    bool audio = false;
+
+    void Add(uint8_t stream_id) {
+        video |= IsVideoId(stream_id);
+        audio |= IsAudioId(stream_id, /*include_private_stream=*/true);
+    }
+    bool Any() const { return video || audio; }
+};
+
 }  // namespace vantrel

@@ -78,7 +78,7 @@ TEST_F(MultiplexerTest, VideoStartsAtASequenceHeaderAndAudioInStepWithIt) {
         EXPECT_EQ(Send(Video(at(-7000), Filler(30))), Blocks({Pack(at(-7000), kBothRates, kAudioId)}));
         EXPECT_EQ(Send(Pes(kVideoId, {}, SequenceHeader())), Blocks());
         EXPECT_EQ(Send(Audio(at(1))), Blocks());
-        EXPECT_FALSE(multiplexer.WrotePesPacket());
+        EXPECT_FALSE(multiplexer.Written().Any());
 
         EXPECT_EQ(Send(Video(at(0))), Blocks({Video(at(0))}));
         EXPECT_EQ(Send(Audio(at(-3600))), Blocks());
@@ -89,6 +89,31 @@ TEST_F(MultiplexerTest, VideoStartsAtASequenceHeaderAndAudioInStepWithIt) {
         const Bytes zero_first = Video(at(80), Join({{0}, SequenceHeader()}));
         EXPECT_EQ(Send(zero_first), Blocks({Pack(at(80)), zero_first}));
         EXPECT_EQ(Stamps(), std::vector({at(0), at(80), at(50), at(60)}));
+    }
+}
+
+TEST_F(MultiplexerTest, HeldBackAudioFollowsAVideoClockThatStartsAgain) {
+    constexpr int64_t kHour = 3600 * kPtsTicksPerSecond;
+    const struct {
+        int64_t first, next, awaited;
+    } cases[] = {
+        {kHour, 9000, 9000},
+        {kHour, kHour - 90001, kHour - 90001},
+        {9000, kPtsModulus - kHour, kPtsModulus - kHour},
+        {kHour, kHour - 90000, kHour},                   // reordered
+        {1000, kPtsModulus - 5000, 1000},                // reordered across the wrap
+        {kPtsModulus - 1000, 5000, kPtsModulus - 1000},  // wrapped
+    };
+    for (const auto& [first, next, awaited] : cases) {
+        SCOPED_TRACE(next);
+        Restart();
+        Send(Audio(first));
+        Send(Video(first));
+        Send(Video(next, Filler(30)));
+        EXPECT_EQ(Send(Audio(WrapPts(awaited - 3600))), Blocks());
+        EXPECT_EQ(Send(Audio(awaited)), Blocks({Pack(awaited), Audio(awaited)}));
+        Send(Video(WrapPts(awaited - kHour)));
+        EXPECT_EQ(info.Snapshot().FirstVideoPts, awaited) << "settled once the audio has started";
     }
 }
 
@@ -119,17 +144,22 @@ TEST_F(MultiplexerTest, WithoutCheckPtsEachStreamStartsAtItsFirstHeader) {
 }
 
 TEST_F(MultiplexerTest, AudioWithoutABitRateStillLetsTheOutputStart) {
-    const Bytes aac = Audio(9000, Hex("FF F9 4C 80"));
-    Send(aac);
-    EXPECT_EQ(Send(Video(9000)), Blocks({Pack(9000, kVideoRate, kAudioId), Video(9000)}));
-    EXPECT_EQ(Send(aac), Blocks({Pack(9000, kVideoRate), aac}));
+    settings.TrimToSync = true;
+    for (const char* header : {"FF F9 4C 80", "FF F1 4C 80", "FF F0 4C 80"}) {
+        const Bytes aac = Audio(9000, Join({Hex(header), AudioHeader()}));  // the second is there by chance
+        Send(aac);
+        EXPECT_EQ(Send(Video(9000)), Blocks({Pack(9000, kVideoRate, kAudioId), Video(9000)})) << header;
+        EXPECT_EQ(Send(aac), Blocks({Pack(9000, kVideoRate), aac})) << header;
+        Restart();
+    }
 
     settings.IncludePrivateStream = true;
-    Restart();
     const Bytes ac3 = Pes(kPrivateStream1, 1, Hex("0B 77 00 00 18 40"));
     EXPECT_EQ(Send(ac3), Blocks());
     EXPECT_EQ(Send(Video(9000)), Blocks({Pack(9000, kVideoRate), Video(9000)}));
     EXPECT_EQ(Send(ac3), Blocks({ac3}));
+    Send(Video(kPtsModulus - 900'000));
+    EXPECT_EQ(info.Snapshot().FirstVideoPts, 9000) << "this audio was never held back";
 }
 
 TEST_F(MultiplexerTest, Mpeg1PacketsAreIgnored) {
