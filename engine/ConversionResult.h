@@ -12,6 +12,9 @@ enum class ConversionResult {
     PidsNotFound,
     /// The whole input was read, but not one PES packet reached the output.
     NothingWritten,
+    /// The whole input was read, but of what this stream's PID carried, nothing reached the output.
+    NoAudioWritten,
+    NoVideoWritten,
     /// The whole input was read, but packets behind some missing or extra bytes were passed over.
     LostAlignment,
     ReadFailed,

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Ac3Frames.h"
-#include "engine/StreamId.h"
 
 namespace vantrel {
 namespace {
@@ -18,6 +17,7 @@ constexpr size_t kShortestPacket = kMpeg2FixedHeaderSize + 1;
 void PesRepacker::RearmRepacker() {
     RestartRepacker();
     out_.audio_seen = out_.video_seen = false;
+    carried_ = {};
 }
 
 void PesRepacker::RestartRepacker() {
@@ -55,6 +55,7 @@ void PesRepacker::TakeHeaderByte(uint8_t byte) {
             return TakeStartCodeByte(byte);
         }
         pes_.stream_id = byte;
+        carried_.Add(byte);
         pes_.skip_body = !IsVideoId(byte) && !IsAudioId(byte, settings_.IncludePrivateStream);
         pes_.step = Step::LengthHigh;
         break;

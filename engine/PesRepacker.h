@@ -6,6 +6,7 @@
 
 #include "engine/EngineSettings.h"
 #include "engine/PesPacket.h"
+#include "engine/StreamId.h"
 #include "engine/SubStreamHeader.h"
 #include "engine/TsPacket.h"
 
@@ -38,6 +39,9 @@ public:
     }
     /// Emits what is held of the open PES, whatever its length field promised, and looks for the next one.
     void ClosePes();
+
+    /// In this run, wanted or not.
+    StreamKinds Carried() const { return carried_; }
 
 private:
     /// What the next input byte is.
@@ -110,6 +114,7 @@ private:
     std::function<void(ipack_s&)> consumer_;
     InputPes pes_;
     ipack_s out_;
+    StreamKinds carried_;
 };
 
 }  // namespace vantrel

@@ -32,4 +32,15 @@ void Remuxer::CloseStreams() {
     AudioRepacker.ClosePes();
 }
 
+ConversionResult Remuxer::Result() const {
+    const StreamKinds written = multiplexer_.Written();
+    if (!written.Any())
+        return ConversionResult::NothingWritten;
+    if (AudioRepacker.Carried().audio && !written.audio)
+        return ConversionResult::NoAudioWritten;
+    if (VideoRepacker.Carried().video && !written.video)
+        return ConversionResult::NoVideoWritten;
+    return ConversionResult::Complete;
+}
+
 }  // namespace vantrel

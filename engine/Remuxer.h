@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ConversionResult.h"
 #include "engine/Multiplexer.h"
 #include "engine/PacketWriter.h"
 #include "engine/PesRepacker.h"
@@ -22,7 +23,8 @@ public:
     /// At the end of the input: emits what the repacketisers hold.
     void CloseStreams();
 
-    bool WrotePesPacket() const { return multiplexer_.Written().Any(); }
+    /// Complete, or what the program stream of this run lacks so far.
+    ConversionResult Result() const;
 
 private:
     Multiplexer multiplexer_;

@@ -38,8 +38,8 @@ ConversionResult StreamEngine::ConvertTsFile(File& input, File& output, uint16_t
     ConvertSink.FlushOutput();
     if (ConvertSink.Failed())
         return ConversionResult::WriteFailed;
-    if (!remuxer.WrotePesPacket())
-        return ConversionResult::NothingWritten;
+    if (const ConversionResult result = remuxer.Result(); result != ConversionResult::Complete)
+        return result;
     return reader.LostAlignment() ? ConversionResult::LostAlignment : ConversionResult::Complete;
 }
 

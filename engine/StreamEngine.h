@@ -33,6 +33,8 @@ public:
     /// `program_stream`, writes to it before returning; false when that fails.
     [[nodiscard]] bool ProcessCapturedPackets(std::span<const uint8_t> packets, uint16_t& audio_pid,
                                               uint16_t& video_pid, File* program_stream);
+    /// Complete, or what the captured program stream lacks. Only while no packets are being processed.
+    ConversionResult CaptureResult() const { return capture_.Result(); }
 
     /// Ends a conversion or a PID search before its next block. The engine never clears it.
     std::atomic<bool> StopRequested = false;

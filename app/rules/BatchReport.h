@@ -19,6 +19,8 @@ enum class JobFailure {
     UnrecognisedInput,
     PidsNotFound,
     NothingWritten,
+    NoAudioWritten,
+    NoVideoWritten,
     LostAlignment,
     ReadFailed,
     WriteFailed,

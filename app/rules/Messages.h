@@ -22,6 +22,8 @@ constexpr Bilingual kOverwrite{L"既にファイルが存在しています。�
 constexpr Bilingual kCannotOpenOutput{L"ファイルをオープンできません", L"Cannot open output file"};
 constexpr Bilingual kCannotWriteOutput{L"ファイルに書き込めません", L"Cannot write output file"};
 constexpr Bilingual kNothingRecorded{L"何も録画されませんでした", L"Nothing was recorded"};
+constexpr Bilingual kNoSoundRecorded{L"録画に音声がありません", L"The recording has no sound"};
+constexpr Bilingual kNoPicturesRecorded{L"録画に映像がありません", L"The recording has no pictures"};
 constexpr Bilingual kDeckFellSilent{L"録画の終了前にデータが途切れました",
                                     L"The deck stopped sending before the recording ended"};
 

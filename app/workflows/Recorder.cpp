@@ -176,8 +176,15 @@ void Recorder::EndRecording(bool end_reached) {
 std::optional<Bilingual> Recorder::LossToReport(bool end_reached) const {
     if (program_.DSCap.CaptureWriteFailed())
         return messages::kCannotWriteOutput;
-    if (std::error_code unknown; std::filesystem::file_size(name_.Path(), unknown) == 0)
+    const ConversionResult streams =
+        program_.Settings.ConvPES ? program_.Engine.CaptureResult() : ConversionResult::Complete;
+    if (std::error_code unknown;
+        std::filesystem::file_size(name_.Path(), unknown) == 0 || streams == ConversionResult::NothingWritten)
         return messages::kNothingRecorded;
+    if (streams == ConversionResult::NoAudioWritten)
+        return messages::kNoSoundRecorded;
+    if (streams == ConversionResult::NoVideoWritten)
+        return messages::kNoPicturesRecorded;
     if (interrupted_ || (end_reached && ticks_without_data_ >= kTicksOfSilence))
         return messages::kDeckFellSilent;
     return std::nullopt;

@@ -75,6 +75,10 @@ const char* Describe(ConversionResult result) {
         return "the video and audio PIDs were not found";
     case ConversionResult::NothingWritten:
         return "no PES packet was written";
+    case ConversionResult::NoAudioWritten:
+        return "none of the audio was written";
+    case ConversionResult::NoVideoWritten:
+        return "none of the video was written";
     case ConversionResult::LostAlignment:
         return "bytes are missing or extra in the input, and packets behind them were passed over";
     case ConversionResult::ReadFailed:

@@ -102,6 +102,31 @@ TEST_F(ConversionTest, SaysWhyThereIsNoOutput) {
     EXPECT_EQ(converted.size(), 32);
 }
 
+TEST_F(ConversionTest, AStreamThatWasThereAndIsLeftOutIsNoSuccess) {
+    const Bytes picture = Pes(kVideoId, 90000, SequenceHeader());
+    const Bytes sound = Pes(kAudioId, 90000, AudioHeader());
+    const struct {
+        const char* name;
+        bool check_pts;
+        Bytes video, audio;
+        ConversionResult result;
+    } cases[] = {
+        {"never in step", true, picture, Pes(kAudioId, 1, AudioHeader()), NoAudioWritten},
+        {"no time stamps", true, picture, Pes(kAudioId, {}, AudioHeader()), NoAudioWritten},
+        {"MPEG-1 packets", false, picture, Join({Hex("00 00 01 C0 00 05 0F"), AudioHeader()}),
+         NoAudioWritten},
+        {"private stream not asked for", false, picture, Pes(0xBD, 90000, Filler(9)), NoAudioWritten},
+        {"no sequence header", false, Pes(kVideoId, 90000, Filler(30)), sound, NoVideoWritten},
+        {"only padding on the audio PID", false, picture, Pes(0xBE, {}, Filler(9)), Complete},
+    };
+    for (const auto& [name, check_pts, video, audio, result] : cases) {
+        engine.CheckPts = check_pts;
+        const Bytes packets = Join({Packetise(kAudioPid, audio), Packetise(kVideoPid, video)});
+        EXPECT_EQ(Convert(Join({packets, packets}), kAudioPid, kVideoPid), result) << name;
+        EXPECT_EQ(PesPacketsOf(converted), Packets(2, result == NoVideoWritten ? audio : video)) << name;
+    }
+}
+
 TEST_F(ConversionTest, AMissingByteIsNoSuccessButWipedPacketsAre) {
     for (Bytes stream : {LongStream(), WithPrefixes(LongStream())}) {
         std::fill_n(stream.begin() + kBlockSize - 5000, 10000, 0);

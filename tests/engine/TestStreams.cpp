@@ -102,6 +102,11 @@ Bytes OpeningPackets(int64_t pts) {
     return Join({audio, Packetise(kVideoPid, Pes(kVideoId, pts, SequenceHeader())), audio});
 }
 
+Bytes AudioNeverInStep() {
+    const Bytes audio = Slice(OpeningPackets(1), 0, 188);
+    return Join({audio, Slice(OpeningPackets(), 188, 188), audio});
+}
+
 std::vector<Bytes> PesPacketsOf(const Bytes& program_stream) {
     std::vector<Bytes> packets;
     size_t at = 0;

@@ -38,6 +38,8 @@ Bytes WithPrefixes(const Bytes& packets);
 
 /// One picture and one audio frame that start both streams, as transport packets.
 Bytes OpeningPackets(int64_t pts = 90000);
+/// The same, with the audio so early that it is held back for good.
+Bytes AudioNeverInStep();
 
 /// The PES packets of a program stream, which must be well formed.
 std::vector<Bytes> PesPacketsOf(const Bytes& program_stream);

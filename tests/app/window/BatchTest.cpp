@@ -1,5 +1,6 @@
 #include "app/rules/Ascii.h"
 #include "tests/app/window/WindowTest.h"
+#include "tests/engine/TestStreams.h"
 
 namespace vantrel::test {
 namespace {
@@ -47,8 +48,9 @@ TEST_F(Batch, ConvertsBothPacketSizesAndNamesEveryJobLeftOut) {
 
     fs::create_directory(folder / "other");
     WriteBytes(folder / "text.ts", Bytes(5000, 'x'));
+    WriteBytes(folder / "mute.ts", AudioNeverInStep());
     for (const fs::path& input :
-         {Input("188.ts"), Input("gone.ts"), Input("other/188.ts").make_preferred(),
+         {Input("188.ts"), Input("gone.ts"), folder / "mute.ts", Input("other/188.ts").make_preferred(),
           Input("192.ts", "mp2-192"), folder / "never there.ts", folder / "text.ts", Input("late.ts")})
         AddJob(input);
     fs::remove(folder / "gone.ts");
@@ -56,8 +58,9 @@ TEST_F(Batch, ConvertsBothPacketSizesAndNamesEveryJobLeftOut) {
 
     EXPECT_EQ(Boxes(), Texts{kReport + L"\n\nInput file not found:\ngone.ts"
                                        L"\n\nAn earlier job wrote the same output file:\n188.ts"
-                                       L"\n\nNot a transport stream:\ntext.ts\n\nNot started:\nlate.ts"});
-    EXPECT_EQ(OutputFiles(), (Texts{L"188.ts", L"192.ts", L"text.ts"}));
+                                       L"\n\nNot a transport stream:\ntext.ts"
+                                       L"\n\nThe output has no sound:\nmute.ts\n\nNot started:\nlate.ts"});
+    EXPECT_EQ(OutputFiles(), (Texts{L"188.ts", L"192.ts", L"mute.ts", L"text.ts"}));
     EXPECT_EQ(Page().edtOpen.Text(), folder / "text.ts");
 }
 

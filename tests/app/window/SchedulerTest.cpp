@@ -1,5 +1,6 @@
 #include "app/rules/DatePattern.h"
 #include "tests/app/window/WindowTest.h"
+#include "tests/engine/TestStreams.h"
 
 namespace vantrel::test {
 namespace {
@@ -156,6 +157,23 @@ TEST_F(Reserved, ADeckThatFallsSilentIsNoSuccess) {
     EXPECT_EQ(Boxes(), (Texts{L"ERROR: The deck stopped sending before the recording ended",
                               L"ERROR: Nothing was recorded"}));
     EXPECT_EQ(StoredReserves(), (Texts{kOneToTwo + L"2011", kTwoToThree + L"2001"}));
+    EXPECT_EQ(journal, Journal{});
+}
+
+TEST_F(Reserved, AProgramStreamWithoutItsSoundIsKeptButIsNoSuccess) {
+    WriteBytes(folder / "mute.ts", AudioNeverInStep());
+    sim::PlugIn(0, {.tape = folder / "mute.ts"});
+    OpenWithReserves({kOneToTwo + L"0011", kTwoToThree + L"0001"}, {{L"ConvPES", L"1"}});
+    TickAt(March(1, 13h));
+    WaitForTapeEnd();
+    sim::PlugIn(0, deck_settings);
+    TickAt(March(1, 14h + 2s));
+    WaitForTapeEnd();
+    TickAt(March(1, 15h + 2s));
+
+    EXPECT_EQ(Boxes(), Texts{L"ERROR: The recording has no sound"});
+    EXPECT_EQ(PesPacketsOf(ReadBytes(out / "270301130000.mpg")).size(), 1);
+    EXPECT_EQ(StoredReserves(), (Texts{kOneToTwo + L"2011", kTwoToThree + L"3001"}));
     EXPECT_EQ(journal, Journal{});
 }
 
