@@ -67,6 +67,9 @@ void Multiplexer::LearnStream(ipack_s& packet) {
     const uint8_t stream_id = packet.StreamId();
     if (stream_id == kPrivateStream1)
         run_.audio_met = true;
+    // With one pack header and no system header, a player may not recognise the file.
+    if (packet.ac3_seen)
+        run_.AudioStreamId = kPrivateStream1;
     if (!packet.audio_seen && IsAudioId(stream_id, settings_.IncludePrivateStream) && ParseAudio(packet)) {
         packet.audio_seen = run_.audio_met = true;
         run_.AudioBitRate = packet.audio_info.bits_per_sec;

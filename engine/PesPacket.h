@@ -31,6 +31,8 @@ struct ipack_s {
 
     bool audio_seen = false;
     bool video_seen = false;
+    /// Bare AC-3 has been followed frame by frame, so this private stream is audio beyond doubt.
+    bool ac3_seen = false;
     aframe_info_s audio_info;
     vseq_info_s video_info;
 

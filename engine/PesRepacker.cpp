@@ -16,7 +16,7 @@ constexpr size_t kShortestPacket = kMpeg2FixedHeaderSize + 1;
 
 void PesRepacker::RearmRepacker() {
     RestartRepacker();
-    out_.audio_seen = out_.video_seen = false;
+    out_.audio_seen = out_.video_seen = out_.ac3_seen = false;
     carried_ = {};
 }
 
@@ -187,6 +187,7 @@ size_t PesRepacker::AppendToAc3(std::span<const uint8_t> bytes, size_t whole_fra
     } else {
         const auto begun_frame = out_.Payload().subspan(whole_frames);
         out_.out_len -= begun_frame.size();
+        out_.ac3_seen = true;
         EmitRepackedPacket();
         CopyToPacket(begun_frame);
     }

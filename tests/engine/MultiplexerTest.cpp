@@ -162,6 +162,13 @@ TEST_F(MultiplexerTest, AudioWithoutABitRateStillLetsTheOutputStart) {
     EXPECT_EQ(info.Snapshot().FirstVideoPts, 9000) << "this audio was never held back";
 }
 
+TEST_F(MultiplexerTest, Ac3ThatIsCutIsNamedInTheSystemHeader) {
+    settings.IncludePrivateStream = true;
+    const Bytes frame = Join({Hex("0B 77 00 00 24 40"), Filler(2560 - 6)});
+    Send(Pes(kPrivateStream1, 1, Join({frame, frame})));
+    EXPECT_EQ(Send(Video(9000)), Blocks({Pack(9000, kVideoRate, kPrivateStream1), Video(9000)}));
+}
+
 TEST_F(MultiplexerTest, Mpeg1PacketsAreIgnored) {
     settings.CheckPts = false;
     Restart();
