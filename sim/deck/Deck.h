@@ -1,11 +1,14 @@
 #pragma once
 
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "sim/deck/DeckControl.h"
 
 namespace vantrel::sim {
+
+class Filter;
 
 /// The machine itself, as opposed to the filters made for it: one for each number in each process.
 class Deck {
@@ -14,6 +17,8 @@ public:
         bool plugged_in = false;
         DeckSettings settings;
         DeckStatus status;
+        /// Those that exist for this deck, lost or not.
+        std::set<Filter*> filters = {};
     };
 
     static Deck& Numbered(int number);

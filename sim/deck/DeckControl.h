@@ -92,8 +92,11 @@ struct DeckStatus {
 SIM_DECK_API void Reset();
 /// Plugs a deck in, or replaces the settings of one that is. The tape and its pace change at the next run.
 SIM_DECK_API void PlugIn(int deck, const DeckSettings& settings = {});
-/// No further filter can be made for the deck.
+/// No filter can be made for the deck until it is plugged in again, and those that exist stay dead even then.
+/// Their graphs get EC_DEVICE_LOST now, and again, with a second parameter of 1, when the deck is back.
 SIM_DECK_API void Unplug(int deck);
+/// Has the deck's filters report an error event, such as EC_ERRORABORT, to their graphs.
+SIM_DECK_API void PostEvent(int deck, int32_t event_code);
 
 /// Lets a call fail from now on; a result of 0 lets it succeed again.
 SIM_DECK_API void Refuse(int deck, Call call, int32_t result = kRefused);

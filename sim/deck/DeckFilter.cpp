@@ -6,6 +6,14 @@
 
 namespace vantrel::sim {
 
+DeckFilter::DeckFilter(const CLSID& clsid, Deck& deck) : Filter(clsid), deck_(deck) {
+    deck_.With([this](Deck::State& state) { state.filters.insert(this); });
+}
+
+DeckFilter::~DeckFilter() {
+    deck_.With([this](Deck::State& state) { state.filters.erase(this); });
+}
+
 IUnknown* DeckFilter::FindInterface(REFIID iid) {
     if (iid == IID_IAMExtDevice)
         return &device_;
@@ -32,6 +40,8 @@ STDMETHODIMP DeckFilter::Stop() {
 STDMETHODIMP DeckFilter::Pause() {
     if (State() == State_Stopped) {
         // A start passes through the pause, and only here does Wine's graph notice that a filter fails.
+        if (IsLost())
+            return kNotConnected;
         if (const HRESULT refusal = refused_to_stop_ ? VFW_E_WRONG_STATE : deck_.Refusal(Call::Run))
             return refusal;
         settled_at_ = Clock::now() + deck_.Settings().start_delay;

@@ -14,9 +14,10 @@ namespace vantrel::sim {
 /// A deck as DirectShow sees it: a capture pin, an input pin and the external controls.
 class DeckFilter final : public Filter {
 public:
-    DeckFilter(const CLSID& clsid, Deck& deck) : Filter(clsid), deck_(deck) {}
+    DeckFilter(const CLSID& clsid, Deck& deck);
+    ~DeckFilter() override;
 
-    HRESULT AllowConnection() override { return deck_.Refusal(Call::Connect); }
+    HRESULT AllowConnection() override { return IsLost() ? kNotConnected : deck_.Refusal(Call::Connect); }
 
     STDMETHODIMP Stop() override;
     STDMETHODIMP Pause() override;

@@ -37,6 +37,8 @@ STDMETHODIMP ExternalDevice::GetCapability(LONG capability, LONG* value, double*
 }
 
 STDMETHODIMP ExternalDevice::put_DevicePower(LONG mode) {
+    if (filter_.IsLost())
+        return kNotConnected;
     for (const PowerMode& known : kPowerModes) {
         if (known.mode != mode)
             continue;
@@ -52,6 +54,8 @@ STDMETHODIMP ExternalDevice::put_DevicePower(LONG mode) {
 }
 
 STDMETHODIMP ExternalDevice::get_DevicePower(LONG* mode) {
+    if (filter_.IsLost())
+        return kNotConnected;
     if (const HRESULT refusal = deck_.Refusal(Call::ReadPower))
         return refusal;
     const Power power = deck_.Settings().power;
@@ -63,6 +67,8 @@ STDMETHODIMP ExternalDevice::get_DevicePower(LONG* mode) {
 }
 
 STDMETHODIMP ExternalTransport::put_Mode(LONG mode) {
+    if (filter_.IsLost())
+        return kNotConnected;
     for (const TransportMode& known : kTransportModes) {
         if (known.mode != mode)
             continue;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "sim/deck/ComObject.h"
 #include "sim/deck/Deck.h"
+#include "sim/deck/Filter.h"
 
 namespace vantrel::sim {
 
 /// The deck's kind and its power switch.
 class ExternalDevice final : public Facet<IAMExtDevice> {
 public:
-    ExternalDevice(IUnknown& filter, Deck& deck) : Facet(filter), deck_(deck) {}
+    ExternalDevice(Filter& filter, Deck& deck) : Facet(filter), filter_(filter), deck_(deck) {}
 
     STDMETHODIMP GetCapability(LONG capability, LONG* value, double* real_value) override;
     STDMETHODIMP put_DevicePower(LONG mode) override;
@@ -21,13 +21,14 @@ public:
     STDMETHODIMP get_DevicePort(LONG*) override { return E_NOTIMPL; }
 
 private:
+    const Filter& filter_;
     Deck& deck_;
 };
 
 /// The deck's record, record-pause and stop buttons. It records only while the power is on.
 class ExternalTransport final : public Facet<IAMExtTransport> {
 public:
-    ExternalTransport(IUnknown& filter, Deck& deck) : Facet(filter), deck_(deck) {}
+    ExternalTransport(Filter& filter, Deck& deck) : Facet(filter), filter_(filter), deck_(deck) {}
 
     STDMETHODIMP put_Mode(LONG mode) override;
 
@@ -60,6 +61,7 @@ public:
     STDMETHODIMP put_EditStart(LONG) override { return E_NOTIMPL; }
 
 private:
+    const Filter& filter_;
     Deck& deck_;
 };
 

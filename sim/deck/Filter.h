@@ -8,6 +8,8 @@
 
 namespace vantrel::sim {
 
+constexpr HRESULT kNotConnected = HRESULT_FROM_WIN32(ERROR_DEVICE_NOT_CONNECTED);
+
 /// What DirectShow asks of any filter. A subclass adds its pins, and what it does while it runs.
 class Filter : public ComObject<IBaseFilter, IID_IBaseFilter> {
 public:
@@ -16,6 +18,9 @@ public:
     FILTER_STATE State() const { return state_; }
     /// Posts an event to the graph.
     void Notify(LONG event, LONG_PTR first, LONG_PTR second);
+    /// For good: a filter whose device has gone stays dead, even when the device comes back.
+    void LoseDevice() { lost_ = true; }
+    bool IsLost() const { return lost_; }
     /// S_OK, or why the filter's pins take no connection.
     virtual HRESULT AllowConnection() { return S_OK; }
 
@@ -40,6 +45,7 @@ private:
     CLSID clsid_;
     std::wstring name_;
     std::atomic<FILTER_STATE> state_ = State_Stopped;
+    std::atomic<bool> lost_ = false;
     // Neither is counted, because the graph holds the filter.
     IFilterGraph* graph_ = nullptr;
     IMediaEventSink* sink_ = nullptr;

@@ -25,7 +25,7 @@ void OutputPin::StopStreaming() {
 bool OutputPin::Deliver(std::span<const uint8_t> bytes) {
     ComPtr<IMediaSample> sample;
     BYTE* buffer = nullptr;
-    if (bytes.size() > kLargestSample ||
+    if (filter_.IsLost() || bytes.size() > kLargestSample ||
         FAILED(allocator_->GetBuffer(sample.GetAddressOf(), nullptr, nullptr, 0)) ||
         FAILED(sample->GetPointer(&buffer)))
         return false;

@@ -41,7 +41,7 @@ private:
     };
 
     HRESULT Take(std::span<const uint8_t> source_packets);
-    bool IsCancelled() const { return flushing_ || filter_.State() == State_Stopped; }
+    bool IsCancelled() const { return flushing_ || filter_.IsLost() || filter_.State() == State_Stopped; }
     /// Waits while the filter is paused or the deck is stalled.
     bool AwaitRunningDeck();
 

@@ -34,7 +34,7 @@ public:
         else if (Deck& deck = Deck::Numbered(number_);
                  deck.With([](const Deck::State& state) { return state.plugged_in; }))
             filter = new DeckFilter(ClassId(number_), deck);
-        return filter ? filter->QueryInterface(iid, object) : HRESULT_FROM_WIN32(ERROR_DEVICE_NOT_CONNECTED);
+        return filter ? filter->QueryInterface(iid, object) : kNotConnected;
     }
     STDMETHODIMP LockServer(BOOL) override { return S_OK; }
 
