@@ -9,10 +9,18 @@ StreamEngine::StreamEngine(std::function<bool()> pump_one_message)
 
 ConversionResult StreamEngine::ConvertTsFile(File& input, File& output, uint16_t audio_pid,
                                              uint16_t video_pid) {
+    return Convert(input, &output, audio_pid, video_pid);
+}
+
+ConversionResult StreamEngine::CheckTsFile(File& input, uint16_t audio_pid, uint16_t video_pid) {
+    return Convert(input, nullptr, audio_pid, video_pid);
+}
+
+ConversionResult StreamEngine::Convert(File& input, File* output, uint16_t audio_pid, uint16_t video_pid) {
     BytesRead = 0;
     CurrentVideoPid = CurrentAudioPid = kNoPid;
     PacketWriter ConvertSink;
-    ConvertSink.SetOutputFile(&output);
+    ConvertSink.SetOutputFile(output);
     Remuxer remuxer(*this, Info, ConvertSink);
     remuxer.Restart(/*keeps_program_stream=*/true);
 
@@ -29,7 +37,7 @@ ConversionResult StreamEngine::ConvertTsFile(File& input, File& output, uint16_t
         BytesRead += static_cast<int64_t>(block.ByteCount());
         FindPidsInBlock(block, IncludePrivateStream, video_pid, audio_pid);
         remuxer.FeedPackets(block, audio_pid, video_pid);
-        return !ConvertSink.Failed();
+        return output ? !ConvertSink.Failed() : remuxer.Result() == ConversionResult::NothingWritten;
     });
     if (reading != ConversionResult::Complete)
         return reading;
@@ -38,9 +46,11 @@ ConversionResult StreamEngine::ConvertTsFile(File& input, File& output, uint16_t
     ConvertSink.FlushOutput();
     if (ConvertSink.Failed())
         return ConversionResult::WriteFailed;
-    if (const ConversionResult result = remuxer.Result(); result != ConversionResult::Complete)
-        return result;
-    return reader.LostAlignment() ? ConversionResult::LostAlignment : ConversionResult::Complete;
+    const ConversionResult result = remuxer.Result();
+    if (!output)
+        return result == ConversionResult::NothingWritten ? result : ConversionResult::Complete;
+    return result == ConversionResult::Complete && reader.LostAlignment() ? ConversionResult::LostAlignment
+                                                                          : result;
 }
 
 ConversionResult StreamEngine::FindPidsInFile(File& input, uint16_t& video_pid, uint16_t& audio_pid) {

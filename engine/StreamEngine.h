@@ -26,6 +26,10 @@ public:
     [[nodiscard]] ConversionResult ConvertTsFile(File& input, File& output, uint16_t audio_pid,
                                                  uint16_t video_pid);
 
+    /// Converts without an output, until there would be something to write (Complete). Otherwise the
+    /// result is that of ConvertTsFile, which then need not be given a file to empty.
+    [[nodiscard]] ConversionResult CheckTsFile(File& input, uint16_t audio_pid, uint16_t video_pid);
+
     /// Reads `input` from its start until both PIDs, which the caller has set to 0, are found (Complete).
     [[nodiscard]] ConversionResult FindPidsInFile(File& input, uint16_t& video_pid, uint16_t& audio_pid);
 
@@ -51,6 +55,8 @@ public:
     StreamInfo Info;
 
 private:
+    /// Without an output, it is the check.
+    ConversionResult Convert(File& input, File* output, uint16_t audio_pid, uint16_t video_pid);
     /// Hands the file's blocks to `take_block` until it returns false. Complete unless reading was
     /// stopped or failed.
     ConversionResult ReadBlocks(TsFileReader& reader, const std::function<bool(TsPackets)>& take_block);

@@ -38,7 +38,7 @@ bool BatchConverter::Run(Pids pids) {
 
     if (const std::wstring text = report.Text(program_.UseEnglish); !text.empty())
         program_.Boxes.PostError(text.c_str());
-    if (program_.Env.arguments.size() == 2 && !batch.outputs_written.empty())
+    if (program_.Env.arguments.size() == 2 && batch.any_job_ran)
         program_.RequestClose();
     return !ended;
 }
@@ -66,15 +66,27 @@ std::optional<JobFailure> BatchConverter::RunJob(const ConversionJob& job, Batch
     File input = File::OpenForReading(job.input);
     if (!input.IsOpen())
         return JobFailure::CannotOpenInput;
-    File output = File::Create(job.output);
+
+    batch.any_job_ran = true;
+    program_.PrepareEngine();
+    const std::optional<JobFailure> failure = Convert(input, job.output, batch);
+    Raise(OnJobConverted, program_.Engine.Info.Snapshot());
+    return failure;
+}
+
+std::optional<JobFailure> BatchConverter::Convert(File& input, const std::wstring& output_path,
+                                                  Batch& batch) {
+    const Pids pids = std::exchange(batch.pids, {});
+    // Checked first: with input and output swapped by mistake, the output is the file worth keeping.
+    ConversionResult result = program_.Engine.CheckTsFile(input, pids.audio, pids.video);
+    if (result != ConversionResult::Complete)
+        return FailureOf(result);
+
+    File output = File::Create(output_path);
     if (!output.IsOpen())
         return JobFailure::CannotCreateOutput;
-    batch.outputs_written.push_back(job.output);
-
-    program_.PrepareEngine();
-    const Pids pids = std::exchange(batch.pids, {});
-    const ConversionResult result = program_.Engine.ConvertTsFile(input, output, pids.audio, pids.video);
-    Raise(OnJobConverted, program_.Engine.Info.Snapshot());
+    batch.outputs_written.push_back(output_path);
+    result = program_.Engine.ConvertTsFile(input, output, pids.audio, pids.video);
     if (result != ConversionResult::Complete)
         return FailureOf(result);
     return std::nullopt;

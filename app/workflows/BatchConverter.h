@@ -39,9 +39,11 @@ private:
     struct Batch {
         Pids pids;
         std::vector<std::wstring> outputs_written;
+        bool any_job_ran = false;
     };
 
     std::optional<JobFailure> RunJob(const ConversionJob& job, Batch& batch);
+    std::optional<JobFailure> Convert(File& input, const std::wstring& output_path, Batch& batch);
     std::optional<JobFailure> CheckPaths(const ConversionJob& job, const Batch& batch) const;
 
     ProgramContext& program_;

@@ -60,7 +60,7 @@ TEST_F(Batch, ConvertsBothPacketSizesAndNamesEveryJobLeftOut) {
                                        L"\n\nAn earlier job wrote the same output file:\n188.ts"
                                        L"\n\nNot a transport stream:\ntext.ts"
                                        L"\n\nThe output has no sound:\nmute.ts\n\nNot started:\nlate.ts"});
-    EXPECT_EQ(OutputFiles(), (Texts{L"188.ts", L"192.ts", L"mute.ts", L"text.ts"}));
+    EXPECT_EQ(OutputFiles(), (Texts{L"188.ts", L"192.ts", L"mute.ts"}));
     EXPECT_EQ(Page().edtOpen.Text(), folder / "text.ts");
 }
 
@@ -82,6 +82,31 @@ TEST_F(Batch, NoSpellingOfAnOutputHarmsAnInput) {
         EXPECT_TRUE(ReadBytes(file) == ReadBytes(Tape("mp2-188"))) << file;
 }
 
+TEST_F(Batch, ARefusedJobLeavesItsOutputAsItWas) {
+    Open({{L"Folder", L"0"}});
+    const fs::path precious = Input("precious.ts");
+    const struct {
+        Bytes input;
+        const wchar_t* typed_pid;
+        std::wstring reason;
+    } cases[] = {
+        {{}, L"0", L"Input file is empty"},
+        {Bytes(5000, 'x'), L"0", L"Not a transport stream"},
+        {Bytes(5000, 'x'), L"100", L"Not a transport stream"},
+        {Packetise(0x1FFF, Filler(5000)), L"0", L"Video and audio PIDs not found"},
+        {OpeningPackets(), L"1e1", L"No video or audio to write"},
+    };
+    for (const auto& [input, typed_pid, reason] : cases) {
+        WriteBytes(folder / "in.ts", input);
+        Click(Page().btnRemuxClear);
+        AddJob(folder / "in.ts", precious);
+        Type(Page().edtPIDV, typed_pid);
+        Click(Page().btnStart);
+        EXPECT_EQ(Boxes(), Texts{kReport + L"\n\n" + reason + L":\nin.ts"});
+        EXPECT_TRUE(ReadBytes(precious) == ReadBytes(Tape("mp2-188"))) << reason;
+    }
+}
+
 TEST_F(Batch, ProgressIsShownAndAStopEndsTheBatchWithinABlock) {
     Open();
     AddJob(Input("a.ts"));
@@ -101,13 +126,16 @@ TEST_F(Batch, ProgressIsShownAndAStopEndsTheBatchWithinABlock) {
     EXPECT_EQ(OutputFiles(), Texts{L"a.ts"});
     EXPECT_EQ(Page().prbProc.Position(), 0);
     EXPECT_TRUE(form->RecordBar.btnRec.Enabled());
+
+    Click(Page().btnStart);
+    EXPECT_EQ(OutputFiles(), (Texts{L"a.ts", L"b.ts"})) << "the stop does not hold for the next batch";
 }
 
 TEST_F(Batch, ACloseWaitsForTheWorkThatItStops) {
     Open();
     AddJob(Input("a.ts"));
     AddJob(Input("b.ts"));
-    DuringWork(1, [&] { SendMessageW(form->Handle(), WM_CLOSE, 0, 0); });
+    DuringWork(400'000, [&] { SendMessageW(form->Handle(), WM_CLOSE, 0, 0); });
     Click(Page().btnStart);
     EXPECT_EQ(OutputFiles(), Texts{L"a.ts"});
     EXPECT_FALSE(form->ServeOneMessage());
@@ -120,11 +148,21 @@ TEST_F(Batch, TypedPidsServeTheFirstJobAndTwoArgumentsCloseAfterTheLast) {
     Type(Page().edtPIDV, L"1e1");
     Type(Page().edtPIDA, L"1e2");
     Click(Page().btnStart);
+    EXPECT_EQ(OutputFiles(), Texts{L"b.ts"});
     EXPECT_GT(fs::file_size(out / "b.ts"), 1'000'000);
     EXPECT_EQ(Page().edtOpen.Text(), L"");
     EXPECT_FALSE(form->ServeOneMessage());
     Close();
     EXPECT_EQ(Boxes(), Texts{kReport + L"\n\nNo video or audio to write:\na.ts"});
+}
+
+TEST_F(Batch, TwoArgumentsCloseAfterARefusedJobToo) {
+    Open({}, {L"one", L"two"});
+    WriteBytes(folder / "empty.ts", {});
+    AddJob(folder / "empty.ts");
+    Click(Page().btnStart);
+    EXPECT_TRUE(Flags().CloseRequested);
+    EXPECT_EQ(Boxes(), Texts{kReport + L"\n\nInput file is empty:\nempty.ts"});
 }
 
 TEST_F(Batch, ThePidSearchKeepsReservationsOutAndFailsSilently) {
