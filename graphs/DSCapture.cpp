@@ -16,6 +16,15 @@ static_assert(CDSCapture::kPlayedCompletely == EC_COMPLETE);
 struct CDSCapture::Members {
     Members(StreamEngine& engine, ErrorDisplay display) : errors(std::move(display)), handler(engine) {}
 
+    /// The graph, with its deck bound anew if it was lost.
+    const DeckGraph& Reconnected() {
+        if (graph.IsDeckLost()) {
+            chain.ClearChain();
+            graph.Reopen(ErrorReporter([](const std::wstring&) {}));
+        }
+        return graph;
+    }
+
     ErrorReporter errors;
     TSampleGrabberCB handler;
     DeviceLists lists;
@@ -52,6 +61,10 @@ bool CDSCapture::UseDevice(int index) {
     return m_->graph.UseDeviceMoniker(deck);
 }
 
+bool CDSCapture::ReconnectDeck() {
+    return m_->Reconnected().HasDeck();
+}
+
 void CDSCapture::ClearChain() {
     m_->chain.ClearChain();
 }
@@ -62,7 +75,7 @@ bool CDSCapture::AppendChainFilter(std::wstring name) {
     const TCapDeviceInfo filter = m_->lists.LastFilterNamed(name);
     if (!filter.Moniker)
         return false;
-    if (m_->graph.NeedsReopening() && m_->chain.IsEmpty() && !m_->graph.Reopen())
+    if (m_->graph.NeedsReopening() && m_->chain.IsEmpty() && !m_->graph.Reopen(m_->errors))
         return false;
     return m_->chain.AppendChainMoniker(filter);
 }
@@ -100,7 +113,8 @@ void CDSCapture::ResetCarry() {
 }
 
 bool CDSCapture::RunGraph() {
-    return m_->graph.RunGraph();
+    m_->Reconnected();
+    return m_->graph.RunGraph(/*has_chain=*/!m_->chain.IsEmpty());
 }
 
 bool CDSCapture::HaltGraph() {
@@ -112,23 +126,23 @@ int32_t CDSCapture::PollCompletion() {
 }
 
 bool CDSCapture::DeckPowerOn() {
-    return SwitchDeckOn(m_->graph) == PowerSwitch::Switched;
+    return SwitchDeckOn(m_->Reconnected()) == PowerSwitch::Switched;
 }
 
 bool CDSCapture::DeckPowerOff() {
-    return SwitchDeckOff(m_->graph) == PowerSwitch::Switched;
+    return SwitchDeckOff(m_->Reconnected()) == PowerSwitch::Switched;
 }
 
 bool CDSCapture::DeckRecordPause() {
-    return SetRecordingMode(m_->graph, ED_MODE_RECORD_FREEZE);
+    return SetRecordingMode(m_->Reconnected(), ED_MODE_RECORD_FREEZE);
 }
 
 bool CDSCapture::DeckRecord() {
-    return SetRecordingMode(m_->graph, ED_MODE_RECORD);
+    return SetRecordingMode(m_->Reconnected(), ED_MODE_RECORD);
 }
 
 bool CDSCapture::DeckStop() {
-    return SetTransportMode(m_->graph, ED_MODE_STOP);
+    return SetTransportMode(m_->Reconnected(), ED_MODE_STOP);
 }
 
 }  // namespace vantrel

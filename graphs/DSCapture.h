@@ -38,6 +38,9 @@ public:
     /// Opens the graph of a listed deck. False for the deck that is selected already. True, after its
     /// messages, also for a deck whose filter cannot be opened.
     bool UseDevice(int index);
+    /// Binds the selected deck anew if it has been unplugged, which clears the chain. False, and silent,
+    /// while it is away. RunGraph and the deck commands do this themselves.
+    bool ReconnectDeck();
 
     /// Does not stop the graph.
     void ClearChain();

@@ -61,12 +61,17 @@ bool DeckGraph::UseDeviceMoniker(const TCapDeviceInfo& deck) {
     deck_name_ = deck.Name;
     needs_reopening_ = DeviceMoniker != nullptr;
     CloseDeviceGraph();
-    return OpenDeviceGraph();
+    return OpenDeviceGraph(errors_);
 }
 
-bool DeckGraph::Reopen() {
+bool DeckGraph::IsDeckLost() {
+    TakeEvents();
+    return !running_ && DeviceMoniker && (deck_lost_ || !HasDeck());
+}
+
+bool DeckGraph::Reopen(const ErrorReporter& errors) {
     CloseDeviceGraph();
-    return OpenDeviceGraph() && HasDeck();
+    return OpenDeviceGraph(errors) && HasDeck();
 }
 
 bool DeckGraph::AcquireGraphBuilder() {
@@ -77,9 +82,9 @@ bool DeckGraph::AcquireFilterGraph() {
     return Graph || CreateObject(CLSID_FilterGraph, IID_IGraphBuilder, Graph);
 }
 
-bool DeckGraph::OpenDeviceGraph() {
+bool DeckGraph::OpenDeviceGraph(const ErrorReporter& errors) {
     if (!AcquireGraphBuilder())
-        return errors_.ReportError(L"Cannot instantiate graph builder");
+        return errors.ReportError(L"Cannot instantiate graph builder");
 
     // Shown at the end, so that a handler running behind a message box never meets half a graph.
     std::vector<std::pair<const wchar_t*, HRESULT>> failures;
@@ -109,12 +114,13 @@ bool DeckGraph::OpenDeviceGraph() {
         CloseDeviceGraph();
 
     for (const auto& [text, code] : failures)
-        errors_.ReportError(text, code);
+        errors.ReportError(text, code);
     return opened;
 }
 
 void DeckGraph::CloseDeviceGraph() {
     running_ = false;
+    deck_lost_ = false;
     // Only a stopped graph gives up its filters.
     if (MediaControl)
         StopEveryFilter(*MediaControl.Get(), *Graph.Get());
@@ -126,7 +132,7 @@ void DeckGraph::CloseDeviceGraph() {
     Builder.Reset();
 }
 
-bool DeckGraph::RunGraph() {
+bool DeckGraph::RunGraph(bool has_chain) {
     if (!MediaControl)
         return false;
 
@@ -134,7 +140,7 @@ bool DeckGraph::RunGraph() {
     completion_ = 0;
 
     // S_FALSE only says that the filters are still on their way.
-    HRESULT result = MediaControl->Run();
+    HRESULT result = has_chain ? MediaControl->Run() : HRESULT_FROM_WIN32(ERROR_DEVICE_NOT_CONNECTED);
     if (SUCCEEDED(result))
         result = WaitForState(State_Running);
     if (result != S_OK) {
@@ -156,12 +162,8 @@ bool DeckGraph::HaltGraph(const std::function<bool()>& callback_busy) {
 }
 
 LONG DeckGraph::PollCompletion() {
-    if (!running_)
-        return 0;
-    // The first code stands: a filter that aborts a playback also ends its stream, which reads as complete.
-    if (completion_ == 0)
-        completion_ = TakeEvents();
-    return completion_;
+    TakeEvents();
+    return running_ ? completion_ : 0;
 }
 
 HRESULT DeckGraph::FinishStopping(HRESULT stop_result) {
@@ -184,21 +186,22 @@ HRESULT DeckGraph::WaitForState(FILTER_STATE wanted) {
 }
 
 // Reads the queue rather than asking WaitForCompletion, whose answer can be that of an earlier run.
-LONG DeckGraph::TakeEvents() {
+void DeckGraph::TakeEvents() {
     ComPtr<IMediaEvent> events;
-    if (FAILED(Graph->QueryInterface(IID_IMediaEvent, OutPointer(events))))
-        return 0;
+    if (!Graph || FAILED(Graph->QueryInterface(IID_IMediaEvent, OutPointer(events))))
+        return;
 
-    LONG ending = 0;
     LONG code = 0;
     LONG_PTR first = 0;
     LONG_PTR second = 0;
     while (events->GetEvent(&code, &first, &second, 0) == S_OK) {
         events->FreeEventParams(code, first, second);
-        if (ending == 0 && EndsRun(code, second))
-            ending = code;
+        deck_lost_ |= code == EC_DEVICE_LOST;
+        // The first code stands: a filter that aborts a playback also ends its stream, which reads as
+        // complete.
+        if (completion_ == 0 && EndsRun(code, second))
+            completion_ = code;
     }
-    return ending;
 }
 
 }  // namespace vantrel

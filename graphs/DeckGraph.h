@@ -21,11 +21,13 @@ public:
     bool IsSelected(const TCapDeviceInfo& deck) const { return deck.Moniker.Get() == DeviceMoniker.Get(); }
     /// Replaces the graph, whose chain must have been cleared, with a new one for this deck.
     bool UseDeviceMoniker(const TCapDeviceInfo& deck);
-    /// The deck's filter could not be opened, or the graph failed to stop and may refuse to give up its
-    /// filters or to connect new ones.
-    bool NeedsReopening() const { return needs_reopening_; }
-    /// Replaces the graph. False while the deck's filter cannot be opened.
-    bool Reopen();
+    /// The selected deck has no working filter: none could be opened, or the deck has been unplugged since,
+    /// after which its filter stays dead. False until a running graph has been halted.
+    bool IsDeckLost();
+    /// That, or the graph failed to stop and may refuse to give up its filters or to connect new ones.
+    bool NeedsReopening() { return needs_reopening_ || IsDeckLost(); }
+    /// Replaces the graph, and reports to `errors`. False while the deck's filter cannot be opened.
+    bool Reopen(const ErrorReporter& errors);
 
     bool HasDeck() const { return Graph && DeviceFilter; }
     /// Null while no graph or no deck is open.
@@ -40,7 +42,8 @@ public:
                                                    DeviceFilter.Get(), iid, OutPointer(control)) == S_OK;
     }
 
-    bool RunGraph();
+    /// Fails without a chain, which has then gone with a lost deck: the graph would run and move nothing.
+    bool RunGraph(bool has_chain);
     /// Also waits for `callback_busy` to turn false.
     bool HaltGraph(const std::function<bool()>& callback_busy);
     LONG PollCompletion();
@@ -48,14 +51,14 @@ public:
 private:
     bool AcquireGraphBuilder();
     bool AcquireFilterGraph();
-    bool OpenDeviceGraph();
+    bool OpenDeviceGraph(const ErrorReporter& errors);
     void CloseDeviceGraph();
 
     /// Waits for the stopped state, unless the stop has failed already. Any failure leaves the graph stuck.
     HRESULT FinishStopping(HRESULT stop_result);
     HRESULT WaitForState(FILTER_STATE wanted);
-    /// Empties the event queue; returns the first event in it that ends a run, or 0.
-    LONG TakeEvents();
+    /// Empties the event queue into `completion_` and `deck_lost_`.
+    void TakeEvents();
 
     const ErrorReporter& errors_;
     ComPtr<IGraphBuilder> Graph;
@@ -67,6 +70,7 @@ private:
 
     bool running_ = false;
     bool needs_reopening_ = false;
+    bool deck_lost_ = false;
     LONG completion_ = 0;
 };
 

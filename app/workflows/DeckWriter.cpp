@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/rules/Messages.h"
 #include "app/rules/NumberText.h"
 #include "ui/Window.h"
 
@@ -18,6 +19,8 @@ constexpr int kSettleMilliseconds = 1000;
 void DeckWriter::Start(Options options) {
     if (Playlist.empty())
         return;
+    if (!program_.DSCap.ReconnectDeck())
+        return program_.Boxes.PostError(messages::kNoDeck);
     options_ = options;
 
     const int post_count = program_.Boxes.PostCount();

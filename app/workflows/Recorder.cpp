@@ -83,7 +83,7 @@ bool Recorder::BeginRecording(StartCause cause) {
 }
 
 bool Recorder::BuildCaptureChain() {
-    if (!decks_.HasDeckInUse()) {
+    if (!decks_.HasDeckInUse() || !program_.DSCap.ReconnectDeck()) {
         program_.Boxes.PostError(messages::kNoDeck);
         return false;
     }
@@ -108,7 +108,7 @@ bool Recorder::ChooseName(StartCause cause) {
     program_.SetFlag(&ProgramFlags::AwaitingAnswer, true);
     const bool overwrite = program_.Boxes.Confirm(messages::kOverwrite);
     program_.SetFlag(&ProgramFlags::AwaitingAnswer, false);
-    return overwrite;
+    return overwrite && BuildCaptureChain();  // again: the deck may have been unplugged meanwhile
 }
 
 bool Recorder::RunCapture() {

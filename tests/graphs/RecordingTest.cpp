@@ -53,8 +53,36 @@ TEST_F(Recording, EachKindHoldsTheWholeTape) {
 TEST_F(Recording, TheNextOneFindsItsOwnPids) {
     OpenDeck({.tape = Tape("mp2-192")});  // ffmpeg numbers the streams of this size differently
     RecordWholeTape(output, kPs);
-    sim::PlugIn(0, {.tape = Tape("mp2-188")});
+    // In small samples, so that the first one cannot put the PIDs right.
+    sim::PlugIn(0, {.tape = Tape("mp2-188"), .sample_sizes = {192, 19200}});
     EXPECT_TRUE(RecordWholeTape(output, kPs) == ProgramStreamOfTape());
+}
+
+TEST_F(Recording, EveryKindOfAbortEndsTheRunAndNotTheNextOne) {
+    OpenDeck({});
+    for (const int32_t event : {EC_USERABORT, EC_ERRORABORT, EC_ERRORABORTEX, EC_STREAM_ERROR_STOPPED}) {
+        ASSERT_TRUE(StartRecording(File::Create(output), kTs188));
+        sim::PostEvent(0, EC_STREAM_ERROR_STILLPLAYING);
+        EXPECT_EQ(DSCap->PollCompletion(), 0);
+        sim::PostEvent(0, event);
+        EXPECT_EQ(DSCap->PollCompletion(), event);
+        EXPECT_TRUE(DSCap->HaltGraph() && DSCap->EndCapture());
+    }
+}
+
+TEST_F(Recording, ADeckThatWasUnpluggedIsBoundAgain) {
+    const sim::DeckSettings deck{.tape = Tape("mp2-188")};
+    OpenDeck(deck);
+    ASSERT_TRUE(StartRecording(File::Create(output), kTs188));
+    sim::Unplug(0);
+    EXPECT_EQ(DSCap->PollCompletion(), EC_DEVICE_LOST);
+    EXPECT_TRUE(DSCap->HaltGraph() && DSCap->EndCapture());
+    sim::PlugIn(0, deck);
+    EXPECT_TRUE(RecordWholeTape(output, kTs188) == tape) << "lost during a run";
+
+    sim::Unplug(0);
+    sim::PlugIn(0, deck);
+    EXPECT_TRUE(RecordWholeTape(output, kTs188) == tape) << "lost between runs";
 }
 
 TEST_F(Recording, AFailedWriteIsKeptUntilTheNextOne) {

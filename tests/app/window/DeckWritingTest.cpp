@@ -96,6 +96,28 @@ TEST_F(DeckWriting, NoFailureLeavesTheDeckInRecordOrGoesUnreported) {
     ExpectFailure({L": Error 80070002: Cannot set filename"});
 }
 
+TEST_F(DeckWriting, ADeckThatIsUnpluggedAndComesBackIsTakenOutOfRecord) {
+    const auto replug = [] {
+        sim::Unplug(0);
+        sim::PlugIn(0, sim::Settings(0));
+    };
+    Add({first});
+    sim::Unplug(0);
+    ExpectFailure({L"ERROR: Cannot find capture device"});
+
+    sim::PlugIn(0, {.silent_after = 1});
+    Click(Page().btnWrtStart);
+    ASSERT_TRUE(sim::Settings(0).in_record);
+    replug();
+    WaitUntil([&] { return !Flags().WritingToDeck; });
+    EXPECT_FALSE(sim::Settings(0).in_record);
+    EXPECT_EQ(Boxes(), Texts{L"Error: Transport Start Error !"});
+
+    // While the deck waits in record-pause: the file to be played goes with the old graph.
+    clock.during_wait = replug;
+    ExpectFailure({L": Error 8007048F: Cannot start capture", L"Error: Transport Start Error !"});
+}
+
 TEST_F(DeckWriting, ADeckThatWillNotStopIsReported) {
     Add({first});
     sim::Refuse(0, sim::Call::TransportStop);

@@ -15,8 +15,12 @@ struct FakeClock final : Clock {
     void WaitMilliseconds(int32_t milliseconds) override {
         journal.push_back("wait " + std::to_string(milliseconds));
         now += std::chrono::milliseconds(milliseconds);
+        if (during_wait)
+            std::exchange(during_wait, nullptr)();
     }
 
+    /// Runs once, in the next wait.
+    std::function<void()> during_wait;
     LocalTime now;
     Journal& journal;
 };

@@ -106,7 +106,11 @@ TEST_F(Recording, ATypedNameIsOverwrittenOnlyAfterYesAndNothingStartsMeanwhile) 
     EXPECT_EQ(ReadBytes(out / "film.mpg"), earlier);
 
     dialogs.answer = IDYES;
-    dialogs.while_open = [&] { TickAt(March(1, 13h)); };
+    dialogs.while_open = [&] {
+        TickAt(March(1, 13h));
+        sim::Unplug(0);  // which must not cost the recording once the deck is back
+        sim::PlugIn(0, deck_settings);
+    };
     Start();
     EXPECT_EQ(Boxes(), question);
     WaitForTapeEnd();
@@ -155,13 +159,26 @@ TEST_F(Recording, AFullDiskStopsItEvenWhenTheUserIsFirst) {
     EXPECT_EQ(Boxes(), complaint);
 }
 
-TEST_F(Recording, OneThatTheComputerSleptThroughIsNoSuccess) {
-    Open();
+TEST_F(Recording, OneThatTheComputerSleptThroughIsNoSuccessAndLeavesNothingToTheNext) {
+    Open({{L"ConvPES", L"1"}});
     Start();
     WaitForTapeEnd();
     SendMessageW(form->Handle(), WM_POWERBROADCAST, PBT_APMSUSPEND, 0);
     TickAt(March(1, 20h));
     EXPECT_EQ(Boxes(), Texts{L"ERROR: The deck stopped sending before the recording ended"});
+
+    // Other PIDs, and a first sample too small to put the old ones right.
+    sim::PlugIn(0, {.tape = Tape("mp2-192"), .sample_sizes = {192, 19200}});
+    const auto record_tape = [&] {
+        Start();
+        WaitForTapeEnd();
+        Stop();
+        return ReadBytes(form->Recording.FinalPath());
+    };
+    const Bytes second = record_tape();
+    Close();
+    Open();
+    EXPECT_TRUE(second == record_tape()) << "as the first recording of a run";
 }
 
 TEST_F(Recording, WindowsLoggingOffClosesTheFile) {
