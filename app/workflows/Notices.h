@@ -19,6 +19,8 @@ public:
     void PostError(Bilingual text);
     /// Counts every Post, so that a caller can tell whether a failure has been reported.
     int PostCount() const { return post_count_; }
+    /// Whether a message is queued or on show.
+    bool AnyUnanswered() const { return !pending_.empty(); }
 
     /// Returns when every queued message has been answered.
     void ShowPending();

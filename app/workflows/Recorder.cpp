@@ -210,7 +210,9 @@ void Recorder::RunPowerAction(int action) const {
     constexpr void (PowerActions::*kActions[])() = {
         &PowerActions::ShutdownWindows, &PowerActions::StandbySystem, &PowerActions::HibernateSystem,
         &PowerActions::PowerOffWindows};
-    if (action == 0)
+    constexpr int kShutdown = 1, kPowerOff = 4;
+    // These two end the program, and with it the box of an earlier failure.
+    if (action == 0 || ((action == kShutdown || action == kPowerOff) && program_.Boxes.AnyUnanswered()))
         return;
     program_.Env.clock.WaitMilliseconds(3000);
     if (action <= std::ssize(kActions))
