@@ -42,10 +42,10 @@ std::optional<RecordingName> NameRecording(StartCause cause, const std::wstring&
     };
     const std::wstring DatePart = settings.AddDate ? format(settings.DateFormat) : L"";
     const bool typed = cause == StartCause::Manual && settings.FileName && !settings.LastFile.empty();
-    const bool counted = cause == StartCause::Reservation && !reserve_file_name.empty();
+    const bool named = cause == StartCause::Reservation && !reserve_file_name.empty();
 
-    std::wstring name = typed || counted ? Stem(typed ? settings.LastFile : reserve_file_name) + DatePart
-                                         : format(settings.NameFormat);
+    std::wstring name = typed || named ? Stem(typed ? settings.LastFile : reserve_file_name) + DatePart
+                                       : format(settings.NameFormat);
     if (cause == StartCause::Reservation) {
         std::replace_if(name.begin(), name.end(), IsForbiddenInFileName, L'_');
         std::replace(name.begin(), name.end(), L'/', L'_');  // "Drama 1/2" names no folder
@@ -54,6 +54,7 @@ std::optional<RecordingName> NameRecording(StartCause cause, const std::wstring&
     }
 
     RecordingName result{settings.SaveDir + name, OutputExtension(settings), typed};
+    const bool counted = named || (cause == StartCause::Reservation && file_exists(result.Path()));
     if (!counted)
         return result;
     for (int counter = 1; counter <= kLastCounter; ++counter) {

@@ -25,7 +25,8 @@ void RepairNameFormat(AppSettings& settings, LocalTime now, const Locale& locale
 void RepairDateFormat(AppSettings& settings, LocalTime now, const Locale& locale);
 
 /// Empty when no file can be given: every counter is taken, or the name is not one that a file can have.
-/// A reservation, which nobody is there to correct, gets "_" in place of a forbidden character instead.
+/// A reservation, which nobody is there to correct, gets "_" in place of a forbidden character instead,
+/// and never the name of a file that exists.
 std::optional<RecordingName> NameRecording(StartCause cause, const std::wstring& reserve_file_name,
                                            const AppSettings& settings, LocalTime now, const Locale& locale,
                                            const std::function<bool(const std::wstring&)>& file_exists);

@@ -60,6 +60,8 @@ TEST(RecordingName, NoEarlierRecordingIsOverwrittenOrHidden) {
     AppSettings settings;
     EXPECT_EQ(PathOf(Reservation, settings, L"news", 9998), L"C:\\news9999.mpg");
     EXPECT_EQ(PathOf(Reservation, settings, L"news", 9999), L"(none)");
+    EXPECT_EQ(PathOf(Reservation, settings, L"", 2), L"C:\\2703051504090002.mpg");
+    EXPECT_EQ(PathOf(CommandLine, settings, L"", 1), L"C:\\270305150409.mpg") << "the user's own choice";
     EXPECT_EQ(PathOf(Reservation, settings, L"1/2"), L"C:\\1_20001.mpg");
     settings.NameFormat = L"HH:NN";
     EXPECT_EQ(PathOf(Manual, settings), L"(none)");

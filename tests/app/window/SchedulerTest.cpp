@@ -114,6 +114,60 @@ TEST_F(Reserved, AWeeklyOneRunsAgainWhenTheComputerWakesInsideItsNextWindow) {
     WaitForTapeEnd();
 }
 
+TEST_F(Reserved, FailsWhileItsDeckIsAwayAndFindsItAgainForTheNext) {
+    OpenWithReserves({kOneToTwo + L"0001", kTwoToThree + L"0001"});
+    sim::Unplug(0);
+    TickAt(March(1, 13h - 1s));
+    EXPECT_EQ(Boxes(), Texts{});
+    TickAt(March(1, 13h));
+    EXPECT_EQ(Boxes(), Texts{L"ERROR: Cannot find capture device"});
+
+    deck_settings.power = sim::Power::Standby;
+    sim::PlugIn(0, deck_settings);
+    TickAt(March(1, 14h));
+    ASSERT_EQ(DeckCommands(), Commands{"power on"});
+    WaitForTapeEnd();
+    TickAt(March(1, 15h + 2s));
+    EXPECT_EQ(OutputFiles(), Texts{L"270301140000.mpg"});
+    EXPECT_EQ(StoredReserves(), (Texts{kOneToTwo + L"2001", kTwoToThree + L"3001"}));
+    EXPECT_EQ(sim::Status(1).commands, Commands{}) << "no other deck stands in";
+}
+
+TEST_F(Reserved, OnlyAnActionThatKeepsTheBoxFollowsAnUnansweredFailure) {
+    const std::pair<const wchar_t*, Journal> actions[] = {
+        {L"1", {}}, {L"2", {"wait 3000", "standby"}}, {L"3", {"wait 3000", "hibernate"}}, {L"4", {}}};
+    for (const auto& [action, expected] : actions) {
+        clock.now = March(1, 12h);
+        OpenWithReserves({kOneToTwo + L"0001no folder\\a", kTwoToThree + L"00" + action + L"1"});
+        TickAt(March(1, 13h));
+        dialogs.while_open = [&] {
+            TickAt(March(1, 14h));
+            WaitInsideBox([] { return sim::Status(0).tape_finished; });
+            TickAt(March(1, 15h + 2s));
+        };
+        EXPECT_EQ(Boxes(), Texts{L"ERROR: Cannot open output file"});
+        EXPECT_EQ(std::exchange(journal, {}), expected);
+        Close();
+    }
+}
+
+TEST_F(Reserved, ReplacesNoFileAtItsStartOrAtItsStop) {
+    OpenWithReserves({kOneToTwo + L"0011"}, {{L"NameFormat", L"YYMMDD"}, {L"AddDelay", L"1"}});
+    const Bytes earlier{1, 2, 3};
+    WriteBytes(out / "270301.mpg", earlier);
+    TickAt(March(1, 13h));
+    WaitForTapeEnd();
+    form->RefreshStatus();
+    const fs::path with_delay = form->Recording.FinalPath();
+    WriteBytes(with_delay, earlier);
+    TickAt(March(1, 14h + 2s));
+
+    EXPECT_TRUE(ReadBytes(out / "270301.mpg") == earlier);
+    EXPECT_TRUE(ReadBytes(with_delay) == earlier);
+    EXPECT_TRUE(ReadBytes(out / "2703010001.mpg") == ReadBytes(deck_settings.tape));
+    EXPECT_EQ(journal, (Journal{"wait 3000", "shutdown"}));
+}
+
 TEST_F(Reserved, AnUnansweredErrorHoldsBackNoLaterOneAndIsNotRepeated) {
     const std::wstring later = L"2027/03/01 16:00:002027/03/01 17:00:00";
     OpenWithReserves({kOneToTwo + L"0011no folder\\a", kTwoToThree + L"0011no folder\\b", later + L"0041"});
@@ -132,13 +186,15 @@ TEST_F(Reserved, AnUnansweredErrorHoldsBackNoLaterOneAndIsNotRepeated) {
     EXPECT_EQ(Boxes(), Texts{L"ERROR: Cannot open output file"});
     EXPECT_EQ(StoredReserves(),
               (Texts{kOneToTwo + L"2011no folder\\a", kTwoToThree + L"2011no folder\\b", later + L"3041"}));
-    EXPECT_EQ(journal, (Journal{"wait 3000", "power off"}));
 }
 
 TEST_F(Reserved, AFullDiskIsAnAbortAndLeavesTheComputerOn) {
-    OpenWithReserves({kOneToTwo + L"0011"}, {{L"SaveDir", L"Z:\\dev"}, {L"TS188_EXT", L""}});
-    Type(form->SettingsTab.edtNameFormat, L"'full'");
+    OpenWithReserves({kOneToTwo + L"0011"});
+    sim::FallSilentAfter(0, 0);
     TickAt(March(1, 13h));
+    // Slipped in, since a reservation opens no file that exists.
+    form->Program.DSCap.BeginCapture(File::Create("Z:\\dev\\full"), true, false);
+    sim::FallSilentAfter(0, sim::kEndless);
     WaitUntil([&] { return !Flags().Recording; });
     EXPECT_EQ(Boxes(), Texts{L"ERROR: Cannot write output file"});
     EXPECT_EQ(StoredReserves(), Texts{kOneToTwo + L"2011"});
