@@ -23,6 +23,9 @@ NTSTATUS QueryLowerCapabilities(UpperExtension& extension) {
     RtlZeroMemory(&extension.Caps, sizeof(extension.Caps));
     extension.Caps.Size = sizeof(extension.Caps);
     extension.Caps.Version = 1;
+    // "Unknown", which the sender has to fill in.
+    extension.Caps.Address = MAXULONG;
+    extension.Caps.UINumber = MAXULONG;
 
     IO_STACK_LOCATION* next = IoGetNextIrpStackLocation(irp);
     next->MajorFunction = IRP_MJ_PNP;

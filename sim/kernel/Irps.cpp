@@ -73,6 +73,14 @@ Packet& PacketOf(IRP* irp) {
     return *static_cast<Packet*>(irp);
 }
 
+void CheckNewCapabilitiesQuery(const IO_STACK_LOCATION& location) {
+    if (location.MajorFunction != IRP_MJ_PNP || location.MinorFunction != IRP_MN_QUERY_CAPABILITIES)
+        return;
+    const DEVICE_CAPABILITIES* capabilities = location.Parameters.DeviceCapabilities.Capabilities;
+    if (!capabilities || capabilities->Address != MAXULONG || capabilities->UINumber != MAXULONG)
+        Fault("capabilities query without Address and UINumber of -1");
+}
+
 /// Takes the IRP up by one level. False once a completion routine has taken it over.
 bool CompleteLevel(Packet& packet) {
     const Level level = std::move(packet.Current());
@@ -160,6 +168,8 @@ NTSTATUS IoCallDriver(DEVICE_OBJECT* device, IRP* irp) {
 
     const auto call = std::make_shared<DispatchCall>();
     Level& level = packet.Next();
+    if (!packet.IsBelow())
+        CheckNewCapabilitiesQuery(level.location);
     level.device = device;
     level.call = call;
     ++packet.depth;

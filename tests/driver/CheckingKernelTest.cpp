@@ -21,12 +21,14 @@ NTSTATUS LeavePending(DEVICE_OBJECT*, IRP* irp) {
 }
 
 /// Sends an IRP to a device with this dispatch routine, runs `afterwards`, and frees the IRP.
-void SendTo(PDRIVER_DISPATCH dispatch, PDRIVER_DISPATCH afterwards = nullptr) {
+void SendTo(PDRIVER_DISPATCH dispatch, PDRIVER_DISPATCH afterwards = nullptr,
+            const IO_STACK_LOCATION& location = Location(IRP_MJ_CREATE)) {
     DRIVER_OBJECT driver{};
-    driver.MajorFunction[IRP_MJ_CREATE] = dispatch;
+    driver.MajorFunction[location.MajorFunction] = dispatch;
     DEVICE_OBJECT device{};
     device.DriverObject = &driver;
     IRP* irp = IoAllocateIrp(1, FALSE);
+    *IoGetNextIrpStackLocation(irp) = location;
     IoSetCompletionRoutine(irp, KeepIrp, nullptr, TRUE, TRUE, TRUE);
     IoCallDriver(&device, irp);
     if (afterwards)
@@ -84,6 +86,16 @@ const Misdeed kMisdeeds[] = {
          });
      }},
     {{"IRP marked pending after its completion"}, [] { SendTo(Complete, LeavePending); }},
+    {Lines(2, "capabilities query without Address and UINumber of -1"),
+     [] {
+         for (const auto only_one : {&DEVICE_CAPABILITIES::Address, &DEVICE_CAPABILITIES::UINumber}) {
+             DEVICE_CAPABILITIES capabilities{};
+             capabilities.*only_one = MAXULONG;
+             IO_STACK_LOCATION query = Location(IRP_MJ_PNP, IRP_MN_QUERY_CAPABILITIES);
+             query.Parameters.DeviceCapabilities.Capabilities = &capabilities;
+             SendTo(Complete, nullptr, query);
+         }
+     }},
 };
 
 TEST(CheckingKernel, ReportsEachMisdeed) {

@@ -178,7 +178,10 @@ struct DEVICE_OBJECT {
 struct DEVICE_CAPABILITIES {
     USHORT Size;
     USHORT Version;
-    UCHAR Answers[60];
+    ULONG Flags;
+    ULONG Address;
+    ULONG UINumber;
+    UCHAR Answers[48];
 };
 
 NTSTATUS IoCreateDevice(DRIVER_OBJECT* driver, ULONG extension_size, UNICODE_STRING* name, ULONG type,
