@@ -47,7 +47,7 @@ ULONG FinishFrame(const CIP_NOTIFY_INFO& info, NTSTATUS (*account)(FlowRecord&, 
         FlowRecord& flow = *slot->Stream->Flow;
         const SpinLockGuard lock(flow.ListLock);
         // A slot is no longer attached when its cancel request has crossed this notification.
-        if (!slot->Stream->IsochActive.Load() || !slot->Attached)
+        if (flow.Cancelling || !slot->Attached)
             return kCipRefused;
         TakeOffAttachedList(flow, *slot);
         status = account(flow, *slot);

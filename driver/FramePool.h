@@ -37,7 +37,8 @@ struct FlowRecord {
     LIST_ENTRY AttachedList;
     LONG FreeCount;
     LIST_ENTRY FreeList;
-    KSPIN_LOCK ListLock;  ///< Guards the lists, the counts and the clock.
+    bool Cancelling;      ///< Every attached frame is about to be cancelled.
+    KSPIN_LOCK ListLock;  ///< Guards the lists, the counts, Cancelling and the clock.
     FrameSlot* Pool;
     ULONG PoolSlots;
 };

@@ -88,6 +88,11 @@ FrameSlot* TakeLocked(FlowRecord& flow, FrameSlot* (*take)(FlowRecord&)) {
     return take(flow);
 }
 
+void SetCancelling(FlowRecord& flow, bool cancelling) {
+    const SpinLockGuard lock(flow.ListLock);
+    flow.Cancelling = cancelling;
+}
+
 NTSTATUS AttachFrame(IRP* client, StreamInstance& stream, const AVCSTRM_BUFFER_STRUCT& buffer) {
     FlowRecord& flow = *stream.Flow;
     FrameSlot* slot = TakeLocked(flow, TakeFreeSlot);
@@ -142,6 +147,7 @@ NTSTATUS CancelAllAttachedFrames(StreamInstance& stream) {
 
     const MutexGuard lock(stream.StreamLock);
     FlowRecord& flow = *stream.Flow;
+    SetCancelling(flow, true);
     // A cancel request travels on the IRP of the frame's attach request.
     WaitForFrameIrps(flow);
     while (FrameSlot* slot = TakeLocked(flow, TakeAttachedSlot)) {
@@ -149,6 +155,7 @@ NTSTATUS CancelAllAttachedFrames(StreamInstance& stream) {
         slot->FrameRequest.CancelFrame = {.Connection = stream.Connection.Load(), .Frame = slot->CipRef};
         status = SendFrameRequest(*slot, CancelFrameCompletion);
     }
+    SetCancelling(flow, false);
     return status;
 }
 

@@ -56,7 +56,7 @@ void StampCapturedFrame(const FrameSlot& slot) {
     const bool after_gap = slot.CipFrame.Status == CIP_STATUS_FIRST_FRAME;
     flow.StreamTime += ClockStep(stream, cycle_count, after_gap);
     stream.LastCycleCount = cycle_count;
-    stream.Resync = false;
+    stream.Resync = !stream.IsochActive.Load();  // behind a frame notified late, the pause is still to come
 
     const LONGLONG number = FrameNumberAt(flow.StreamTime, stream.Format->AVCStrmFormat);
     const bool frames_missed = number > flow.FrameNumber;

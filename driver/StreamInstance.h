@@ -14,7 +14,7 @@ struct StreamInstance {
     UpperExtension* Owner;
     ULONG Direction;           ///< The open request's DataFlow, whatever its value.
     Atomic<ULONG> RunState;    ///< KSSTATE
-    Atomic<bool> IsochActive;  ///< A talk or listen is running or being started. Else no notify counts.
+    Atomic<bool> IsochActive;  ///< A talk or listen is running or being started.
     HANDLE RemotePlug;
     Atomic<HANDLE> Connection;
     const AVCSTRM_FORMAT_INFO* Format;

@@ -1,5 +1,7 @@
 // Reads and writes that are refused, fail, or cross another event.
 
+#include <array>
+
 #include "tests/driver/TestStack.h"
 
 namespace vantrel::test {
@@ -92,18 +94,22 @@ TEST(FrameRequest, IsCancelledOnlyAfterItsAttachRequestHasComeBack) {
     EXPECT_EQ(frame.Wait(), STATUS_CANCELLED);
 }
 
-TEST(FrameRequest, NotifiedAfterTheTransferWasStoppedIsLeftToTheCancellation) {
+TEST(FrameRequest, NotifiedAfterAPauseIsDeliveredUntilTheCancellingBegins) {
     for (const ULONG data_flow : {kCapture, kRender}) {
         StartedStack stack;
         TestStream stream(stack, data_flow, KSSTATE_RUN);
-        Frame& frame = stream.Queue();
+        Frame &first = stream.Queue(), &second = stream.Queue(), &third = stream.Queue();
         stack.below.On("Stop", {kRefused});  // so the bus goes on
         EXPECT_EQ(stream.SetState(KSSTATE_PAUSE), STATUS_SUCCESS);
 
-        EXPECT_EQ(stream.Finish(), kCipRefused);
-        EXPECT_FALSE(frame.IsComplete());
+        EXPECT_EQ(stream.Finish(), kCipAccepted);
+        EXPECT_TRUE(first.IsComplete());
+        EXPECT_TRUE(InstanceOf(stream).Resync) << "the pause still lies between this frame and the next";
+
+        stack.below.On("CancelFrame", {.meanwhile = [&] { EXPECT_NE(stream.Finish(), kCipAccepted); }});
         stream.SetState(KSSTATE_STOP);
-        EXPECT_EQ(frame.Wait(), STATUS_CANCELLED);
+        EXPECT_EQ((std::array{first.Wait(), second.Wait(), third.Wait()}),
+                  (std::array{STATUS_SUCCESS, STATUS_CANCELLED, STATUS_CANCELLED}));
     }
 }
 
