@@ -31,7 +31,10 @@ NTSTATUS AcquireFromStop(StreamInstance& stream) {
     }
     if (!NT_SUCCESS(MakeConnection(stream)))
         return STATUS_INSUFFICIENT_RESOURCES;
-    return ReadRemotePlugState(stream);
+    const NTSTATUS status = ReadRemotePlugState(stream);
+    if (!NT_SUCCESS(status))
+        BreakConnection(stream);  // the stream stays stopped, so no later stop would do it
+    return status;
 }
 
 NTSTATUS EnterPause(StreamInstance& stream, ULONG old_state) {

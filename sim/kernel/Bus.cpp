@@ -67,6 +67,14 @@ std::vector<HANDLE> Bus::Connections() {
     return handles;
 }
 
+size_t Bus::AttachedFrames() {
+    const std::lock_guard lock(mutex_);
+    size_t count = 0;
+    for (const auto& [handle, connection] : connections_)
+        count += connection.frames.size();
+    return count;
+}
+
 Bus::Connection& Bus::Find(HANDLE connection) {
     const auto found = connections_.find(connection);
     if (found == connections_.end())

@@ -30,6 +30,8 @@ public:
     std::optional<ULONG> FinishFrame(HANDLE connection, BusFrame& frame);
 
     std::vector<HANDLE> Connections();
+    /// Of all connections.
+    size_t AttachedFrames();
 
     // The unit's answers.
     ULONG output_plugs = 2;

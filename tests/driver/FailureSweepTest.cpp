@@ -1,5 +1,9 @@
 // A device's whole life, again and again, with one thing failing each time. The kernel sees to it that
-// nothing is leaked or left pending; the tests say which step reports the failure, and how.
+// nothing is leaked or left pending; the tests say which step reports the failure, and how, and ask the
+// class driver after each step what it still holds.
+
+#include <algorithm>
+#include <utility>
 
 #include "tests/driver/TestStack.h"
 
@@ -10,10 +14,21 @@ namespace {
 using Outcome = std::pair<std::string, NTSTATUS>;
 const Outcome kUnnoticed{"", STATUS_SUCCESS};
 
-/// Goes on after a failure, as a careless client would.
-Outcome LiveOneLife(TestStack& stack, ULONG data_flow) {
+/// Goes on after a failure, as a careless client would. `stuck` counts the connections that the class driver
+/// has refused to break.
+Outcome LiveOneLife(TestStack& stack, ULONG data_flow, const size_t& stuck = 0) {
     Outcome outcome = kUnnoticed;
+    Bus& bus = stack.below.bus;
+    Stream stream;
+    std::deque<Frame> frames;
     const auto step = [&](const char* name, NTSTATUS status) {
+        stack.kernel.WorkQueue().WaitUntilIdle();
+        stack.below.WaitUntilIdle();
+        const bool is_connected = stream.context && stream.State() != KSSTATE_STOP;
+        EXPECT_EQ(bus.Connections().size(), is_connected + stuck) << "after " << name;
+        EXPECT_EQ(bus.AttachedFrames(), frames.size() - std::ranges::count_if(frames, &Frame::IsComplete))
+            << "after " << name;
+
         if (status != STATUS_SUCCESS && outcome == kUnnoticed)
             outcome = {name, status};
         return status == STATUS_SUCCESS;
@@ -22,10 +37,13 @@ Outcome LiveOneLife(TestStack& stack, ULONG data_flow) {
         return outcome;
     step("start", stack.Pnp(IRP_MN_START_DEVICE));
 
-    Stream stream{stack.filter};
+    stream.device = stack.filter;
     if (!step("open", stream.Open(data_flow, Mpeg2TsFormat())))
         return outcome;
-    std::deque<Frame> frames;
+    const auto finish_frame = [&] {
+        BusFrame on_bus{Bytes(kTsFrameBytes)};
+        bus.FinishFrame(InstanceOf(stream).Connection.Load(), on_bus);
+    };
     const auto queue = [&] {
         stream.Submit(data_flow == kCapture ? AVCSTRM_READ : AVCSTRM_WRITE,
                       frames.emplace_back(kTsFrameBytes));
@@ -35,15 +53,15 @@ Outcome LiveOneLife(TestStack& stack, ULONG data_flow) {
     queue();
     queue();
     step("run", stream.SetState(KSSTATE_RUN));
-    BusFrame on_bus{Bytes(kTsFrameBytes)};
-    stack.below.bus.FinishFrame(InstanceOf(stream).Connection.Load(), on_bus);
+    finish_frame();
+    step("pause again", stream.SetState(KSSTATE_PAUSE));
+    finish_frame();  // only if the bus has refused to stop
+    step("run again", stream.SetState(KSSTATE_RUN));
     step("abort", stream.Abort());
-    stack.kernel.WorkQueue().WaitUntilIdle();
     queue();
     step("stop", stream.SetState(KSSTATE_STOP));
-    step("close", stream.Close());
+    step("close", std::exchange(stream, {}).Close());
 
-    stack.below.WaitUntilIdle();
     for (Frame& frame : frames) {
         EXPECT_TRUE(frame.IsComplete());
         step("frame", frame.Wait() == STATUS_CANCELLED ? STATUS_SUCCESS : frame.Wait());
@@ -78,7 +96,6 @@ TEST(FailureSweep, EachAllocation) {
             TestStack stack;
             stack.kernel.FailAllocation(index++);
             EXPECT_EQ(LiveOneLife(stack, data_flow), outcome);
-            EXPECT_EQ(stack.below.bus.Connections().size(), 0U);
             EXPECT_GE(stack.kernel.Allocations(), index);
             EXPECT_LE(stack.kernel.Allocations(), std::size(allocations)) << "one is missing from the table";
         }
@@ -99,6 +116,8 @@ TEST(FailureSweep, EachRequestBelow) {
             {"AttachFrame", {"frame", kRefused}},
             {start, {"run", kRefused}},
             {"Stop", kUnnoticed},
+            {start, {"run again", kRefused}},
+            {"Stop", kUnnoticed},
             {"CancelFrame", kUnnoticed},
             {"AttachFrame", {"frame", kRefused}},
             {"CancelFrame", kUnnoticed},
@@ -113,14 +132,17 @@ TEST(FailureSweep, EachRequestBelow) {
             std::vector<Failure> failures(expected.size());
             for (size_t index = 0; index < failures.size(); ++index) {
                 Failure& failure = failures[index];
+                SCOPED_TRACE(expected[index].first);
+                size_t stuck = 0;
                 TestStack stack;
                 stack.below.SetPolicy([&, seen = size_t{0}](std::string_view name) mutable {
                     if (seen++ != index)
                         return Answer{STATUS_SUCCESS, timing};
                     failure.first = name;
+                    stuck = name == "Disconnect";
                     return Answer{kRefused, timing};
                 });
-                failure.second = LiveOneLife(stack, data_flow);
+                failure.second = LiveOneLife(stack, data_flow, stuck);
             }
             EXPECT_EQ(failures, expected);
         }

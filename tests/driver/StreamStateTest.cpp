@@ -31,16 +31,10 @@ TEST(StreamState, ChangesOutOfTheUsualOrder) {
 
 TEST(StreamState, WhatRunsAlreadyIsNotStartedAgain) {
     StartedStack stack;
-    const TestStream stream(stack, kCapture, KSSTATE_STOP);
-    // This acquire fails, but has connected.
-    stack.below.On("GetPlugState", {kRefused});
-    EXPECT_EQ(stream.SetState(KSSTATE_ACQUIRE), kRefused);
-    stack.below.On("GetPlugState", {});
-    stack.below.TakeLog();
-
-    for (const ULONG state : {KSSTATE_ACQUIRE, KSSTATE_RUN, KSSTATE_ACQUIRE, KSSTATE_RUN})
+    const TestStream stream(stack, kCapture, KSSTATE_ACQUIRE);
+    for (const ULONG state : {KSSTATE_RUN, KSSTATE_ACQUIRE, KSSTATE_RUN})
         EXPECT_EQ(stream.SetState(state), STATUS_SUCCESS);
-    EXPECT_EQ(stack.below.TakeLog(), (Lines{"GetPlugState out0", "Listen #1"}));
+    EXPECT_EQ(stack.below.TakeLog(), Lines{"Listen #1"});
 }
 
 TEST(StreamState, AcquireNeedsBuffersForItsOwnDirection) {
