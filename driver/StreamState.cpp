@@ -78,6 +78,8 @@ NTSTATUS ChangeStreamState(StreamInstance& stream, ULONG new_state) {
     if (new_state == old_state)
         return STATUS_SUCCESS;
 
+    // Or the abort could hit the next run. Its work item never takes StateLock.
+    WaitFor(&stream.AbortDone);
     const NTSTATUS status = Transition(stream, old_state, new_state);
     if (NT_SUCCESS(status))
         stream.RunState.Store(new_state);

@@ -16,6 +16,16 @@ protected:
         stack_.below.On("Stop", {});
     }
 
+    /// Makes the call while an abort's work item waits for a worker, which it gets once the call waits too.
+    NTSTATUS CallAheadOfAbort(const std::function<NTSTATUS()>& call) {
+        std::promise<void> busy_workers;
+        stack_.kernel.WorkQueue().Post([released = busy_workers.get_future().share()] { released.wait(); });
+        EXPECT_EQ(stream_.Abort(), STATUS_SUCCESS);
+        auto result = stack_.StartBlockingCall(call);
+        busy_workers.set_value();
+        return result.get();
+    }
+
     StartedStack stack_;
     TestStream stream_{stack_, kCapture, KSSTATE_RUN};
     Frame& frame_ = stream_.Queue();
@@ -55,14 +65,20 @@ TEST_F(Abort, WithoutAWorkItemFailsAndCanBeRepeated) {
 }
 
 TEST_F(Abort, ThatHasNotBegunYetHoldsUpTheClose) {
-    std::promise<void> busy_workers;
-    stack_.kernel.WorkQueue().Post([released = busy_workers.get_future().share()] { released.wait(); });
-    EXPECT_EQ(stream_.Abort(), STATUS_SUCCESS);
-
-    auto close = stack_.StartBlockingCall([&] { return stream_.Close(); });
-    busy_workers.set_value();
-    EXPECT_EQ(close.get(), STATUS_SUCCESS);
+    EXPECT_EQ(CallAheadOfAbort([&] { return stream_.Close(); }), STATUS_SUCCESS);
     EXPECT_EQ(frame_.Wait(), STATUS_CANCELLED);
+}
+
+TEST_F(Abort, ThatHasNotBegunYetSparesTheNextRun) {
+    const auto restart = [&] {
+        for (const ULONG state : {KSSTATE_STOP, KSSTATE_ACQUIRE, KSSTATE_PAUSE})
+            stream_.SetState(state);
+        return stream_.SetState(KSSTATE_RUN);
+    };
+    EXPECT_EQ(CallAheadOfAbort(restart), STATUS_SUCCESS);
+    stack_.kernel.WorkQueue().WaitUntilIdle();
+    stream_.Queue();
+    EXPECT_EQ(stream_.Finish(), kCipAccepted);
 }
 
 TEST_F(Abort, AndAStopThatOverlapsItCancelEachFrameOnce) {

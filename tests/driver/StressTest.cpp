@@ -1,5 +1,6 @@
 // Several clients do anything at any time to the same streams, while the class driver answers late or
-// fails at random. The seed fixes what each thread does, though not how the threads interleave.
+// fails at random. Among them an orderly one keeps interrupting a stream of its own, which has to flow again
+// each time. The seed fixes what each thread does, though not how the threads interleave.
 
 #include <array>
 #include <atomic>
@@ -13,11 +14,12 @@ namespace {
 constexpr unsigned kSeeds = 4;
 constexpr unsigned kClients = 4;
 constexpr int kActionsPerClient = 4000;
+constexpr int kInterruptions = 300;
 
 /// What the clients share.
 struct Commons {
     StartedStack stack;
-    /// One more than the driver has room for. Whoever takes a context out closes the stream.
+    /// More than the driver has room for. Whoever takes a context out closes the stream.
     std::array<std::atomic<void*>, kMaxStreams + 1> contexts{};
     std::atomic<int> frames_notified = 0;
     std::atomic<int> frames_succeeded = 0;
@@ -111,8 +113,51 @@ private:
     BusFrame on_bus_{Bytes(kTsFrameBytes)};
 };
 
+/// Pauses and resumes, or aborts and restarts, while the other clients have the bus finish its frames.
+void InterruptAndSeeFramesFlow(Commons& commons, TestStream& stream) {
+    const struct {
+        bool aborts;
+        std::vector<ULONG> states;
+    } interruptions[] = {
+        {false, {KSSTATE_PAUSE, KSSTATE_RUN}},
+        {true, {KSSTATE_PAUSE, KSSTATE_RUN}},
+        {true, {KSSTATE_STOP, KSSTATE_ACQUIRE, KSSTATE_PAUSE, KSSTATE_RUN}},
+    };
+    const auto finish_frame = [&] {
+        const std::optional<ULONG> result = stream.Finish();
+        commons.frames_notified += result == kCipAccepted;
+        return result.has_value();
+    };
+    for (int round = 0; round < kInterruptions; ++round) {
+        const auto& [aborts, states] = interruptions[round % std::size(interruptions)];
+        Frame &first = stream.Queue(), &second = stream.Queue();
+        if (aborts)
+            stream.Abort();
+        for (const ULONG state : states) {
+            while (stream.SetState(state) != STATUS_SUCCESS)
+                std::this_thread::yield();
+            finish_frame();
+        }
+        Frame& afterwards = stream.Queue();
+        while (finish_frame()) {
+        }
+        commons.stack.below.WaitUntilIdle();
+
+        for (Frame* frame : {&first, &second, &afterwards}) {
+            ASSERT_TRUE(frame->IsComplete()) << "round " << round;
+            const NTSTATUS status = frame->Wait();
+            commons.frames_succeeded += status == STATUS_SUCCESS;
+            const bool may_be_cancelled = aborts && frame != &afterwards;
+            ASSERT_TRUE(status == STATUS_SUCCESS || status == kRefused ||
+                        (may_be_cancelled && status == STATUS_CANCELLED))
+                << "round " << round << ", status " << std::hex << status;
+        }
+    }
+}
+
 void RunStress(unsigned seed) {
     Commons commons;
+    TestStream orderly(commons.stack, seed % 2 == 0 ? kCapture : kRender, KSSTATE_RUN);
     commons.stack.below.StopLogging();
     commons.stack.below.SetPolicy([random = std::mt19937(seed)](std::string_view) mutable {
         return Answer{random() % 25 == 0 ? kRefused : STATUS_SUCCESS,
@@ -125,7 +170,9 @@ void RunStress(unsigned seed) {
         for (std::jthread& thread : threads)
             thread = std::jthread(&RandomClient::Run,
                                   &clients.emplace_back(commons, seed * kClients + clients.size()));
+        InterruptAndSeeFramesFlow(commons, orderly);
     }
+    orderly.Close();
     for (void* context : commons.contexts)
         Stream{commons.stack.filter, context}.Close();
     commons.stack.below.WaitUntilIdle();
@@ -138,7 +185,7 @@ void RunStress(unsigned seed) {
     EXPECT_GT(commons.frames_cancelled, 0);
 }
 
-TEST(Stress, EveryRequestCompletesExactlyOnce) {
+TEST(Stress, EveryRequestCompletesExactlyOnceAndFramesFlowAgain) {
     for (unsigned seed = 1; seed <= kSeeds; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         RunStress(seed);
