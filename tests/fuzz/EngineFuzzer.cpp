@@ -99,10 +99,14 @@ void RunBothRoads(FuzzedDataProvider& input) {
     const Bytes converted = Contents(output);
 
     output = File::Create(output_path);
+    File* const recording = analyse_only ? nullptr : &output;
+    // The start of a recording, which has no PIDs yet, would replace given ones by those of its first
+    // packets.
+    if (pids_given)
+        Require(engine.ProcessCapturedPackets({}, audio_pid, video_pid, recording));
     for (size_t at = 0; at < stream.size(); at += buffer_size) {
         const auto buffer = std::span(stream).subspan(at, std::min(buffer_size, stream.size() - at));
-        Require(
-            engine.ProcessCapturedPackets(buffer, audio_pid, video_pid, analyse_only ? nullptr : &output));
+        Require(engine.ProcessCapturedPackets(buffer, audio_pid, video_pid, recording));
     }
 
     // A recording lacks only what the repacketisers hold at its end.
