@@ -1,4 +1,5 @@
 #include "tests/app/window/WindowTest.h"
+#include "tests/engine/TestStreams.h"
 
 namespace vantrel::test {
 namespace {
@@ -179,6 +180,24 @@ TEST_F(Recording, OneThatTheComputerSleptThroughIsNoSuccessAndLeavesNothingToThe
     Close();
     Open();
     EXPECT_TRUE(second == record_tape()) << "as the first recording of a run";
+}
+
+TEST_F(Recording, AProgramStreamThatIsNotEmptyCanStillLackItsPictures) {
+    // Without a time stamp the video never starts, and so neither does any audio but private stream 1.
+    const Bytes video = Packetise(kVideoPid, Pes(kVideoId, {}, SequenceHeader()));
+    const std::pair<uint8_t, const wchar_t*> cases[] = {{0xBD, L"ERROR: The recording has no pictures"},
+                                                        {kAudioId, L"ERROR: Nothing was recorded"}};
+    Open({{L"ConvPES", L"1"}, {L"LPCM", L"1"}});
+    for (const auto& [audio_id, message] : cases) {
+        const Bytes audio = Packetise(kAudioPid, Pes(audio_id, 90000, AudioHeader()));
+        WriteBytes(folder / "tape.ts", Join({audio, video, audio}));
+        sim::PlugIn(0, {.tape = folder / "tape.ts"});
+        Start();
+        WaitForTapeEnd();
+        Stop();
+        EXPECT_EQ(Boxes(), Texts{message});
+        EXPECT_GT(fs::file_size(form->Recording.FinalPath()), 0);
+    }
 }
 
 TEST_F(Recording, WindowsLoggingOffClosesTheFile) {

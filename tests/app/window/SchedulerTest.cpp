@@ -219,18 +219,20 @@ TEST_F(Reserved, ADeckThatFallsSilentIsNoSuccess) {
 TEST_F(Reserved, AProgramStreamWithoutItsSoundIsKeptButIsNoSuccess) {
     WriteBytes(folder / "mute.ts", AudioNeverInStep());
     sim::PlugIn(0, {.tape = folder / "mute.ts"});
-    OpenWithReserves({kOneToTwo + L"0011", kTwoToThree + L"0001"}, {{L"ConvPES", L"1"}});
+    OpenWithReserves({kOneToTwo + L"0011", kTwoToThree + L"0041"}, {{L"ConvPES", L"1"}});
     TickAt(March(1, 13h));
     WaitForTapeEnd();
     sim::PlugIn(0, deck_settings);
     TickAt(March(1, 14h + 2s));
-    WaitForTapeEnd();
-    TickAt(March(1, 15h + 2s));
-
     EXPECT_EQ(Boxes(), Texts{L"ERROR: The recording has no sound"});
     EXPECT_EQ(PesPacketsOf(ReadBytes(out / "270301130000.mpg")).size(), 1);
-    EXPECT_EQ(StoredReserves(), (Texts{kOneToTwo + L"2011", kTwoToThree + L"3001"}));
     EXPECT_EQ(journal, Journal{});
+
+    WaitForTapeEnd();
+    TickAt(March(1, 15h + 2s));
+    EXPECT_EQ(StoredReserves(), (Texts{kOneToTwo + L"2011", kTwoToThree + L"3041"}));
+    EXPECT_EQ(journal, (Journal{"wait 3000", "power off"}))
+        << "a failure that has been read holds nothing back";
 }
 
 TEST_F(Reserved, ACloseAbortsItWithoutItsActionAndStartsNoOther) {
